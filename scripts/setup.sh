@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs, only when missing, every package the game, its tools and its
+# tests need on Debian 12; then fetches the font. Safe to run again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev zlib1g-dev libvorbis-dev libogg-dev libarchive-dev
+  libsdl1.2-compat-dev libgl-dev libglu1-mesa-dev libx11-dev libxxf86vm-dev libxrandr-dev
+  libgtk-3-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libgdk-pixbuf-2.0-dev
+  libimagequant-dev
+  xvfb xauth xdotool libgl1-mesa-dri mesa-utils x11-utils openbox imagemagick sox vorbis-tools
+  xserver-xorg-core xserver-xorg-video-dummy
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+# npm fetches the font; the machine may already have Node.js from elsewhere.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if [ -x scripts/fetch-font.sh ]; then
+  bash scripts/fetch-font.sh
+fi

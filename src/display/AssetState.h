@@ -1,0 +1,19 @@
+// Assets held by the game between reloads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "display/AssetNumbers.h"
+
+namespace orl {
+
+struct AssetState {
+  // Slot i - 1 holds tile i after loading; shuffled by every board start.
+  std::array<std::int64_t, kTileCount> TileSprites{};
+  std::int64_t ScreenOpen = 0;   // the screen-open result
+  std::string FontFilePath;      // the temporary copy of the pack's font
+};
+
+}  // namespace orl

@@ -1,0 +1,9 @@
+// State of the menu screens: title, main menu and every menu panel.
+// (Filled in by the menu modules.)
+#pragma once
+
+namespace orl {
+
+struct MenuState {};
+
+}  // namespace orl

@@ -1,0 +1,28 @@
+// Program-wide state of the application shell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/ScreenState.h"
+
+namespace orl {
+
+struct ShellState {
+  std::int64_t ScreenState = Splash;
+  std::int64_t QuitRequested = 0;
+  std::int64_t IgnoreNextDeactivate = 0;
+  std::int64_t RightButtonLatch = 1;
+  std::int64_t PointerReleased = 0;
+  std::int64_t ClickLatch = 1;
+
+  std::string GameDir;  // every directory path ends with "/"
+  std::string UserDir;
+  std::string SaveTo;
+  std::vector<std::string> Parameters;
+
+  std::int64_t FrameNumber = 0;  // frames run so far (for tests and replays)
+};
+
+}  // namespace orl
