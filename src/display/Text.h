@@ -1,0 +1,31 @@
+// Fonts and text drawing shared by every panel builder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace orl {
+
+struct Game;
+
+inline constexpr platform::Colour LabelColour{108, 49, 17, 255};
+inline constexpr platform::Colour HighlightColour{219, 63, 81, 255};
+inline constexpr platform::Colour ShadowColour{145, 32, 64, 255};
+inline constexpr platform::Colour DisabledColour{95, 95, 95, 95};
+
+// The 26 font slots of family "Baloo", in their load order.
+void LoadFonts(Game& game);
+
+// Panel title with its shadow, centred on the panel's width, on line titleY.
+void DrawPanelTitle(Game& game, std::int64_t panelWidth, std::int64_t titleY,
+                    const std::string& text);
+
+// Word-wrapped text; align 0 centred, 1 right, other left. Returns the y of
+// the last line drawn.
+std::int64_t WrapText(Game& game, std::int64_t x, std::int64_t y, std::int64_t width,
+                      std::int64_t lineHeight, const std::string& text, platform::Colour colour,
+                      int align);
+
+}  // namespace orl

@@ -1,0 +1,104 @@
+// A platform without a desktop: the game's real loop runs frame by frame
+// with scripted input, pictures composited in software, sound calls recorded
+// and a clock that never sleeps. Tests drive the game through it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace orl::platform::headless {
+
+// One recorded call of the sound service.
+struct SoundCall {
+  enum Kind { Create, Play, Status, Pause, Resume, Stop, Volume } kind;
+  int sound = 0;
+  std::int64_t channel = 0;  // for Play: the channel returned
+  std::int64_t volume = 0;
+  int flags = 0;
+};
+
+// One sprite shown during the current frame.
+struct DisplayCall {
+  int sprite = 0;
+  std::int64_t x = 0, y = 0;
+  bool blended = false;
+};
+
+struct MessageBoxCall {
+  std::string title, text;
+};
+
+struct HeadlessOptions {
+  std::string programPath = "/opt/orlimen/Orlimen";
+  std::vector<std::string> parameters;
+  std::map<std::string, std::string> environment;  // HOME, LANG, ...
+  Size desktop{1920, 1080};
+  std::int64_t monitors = 1;
+  bool fullScreenModeAvailable = true;   // the display offers the desktop size
+  bool windowsAvailable = true;
+  bool soundAvailable = true;
+  std::uint64_t seed = 1;
+  LocalTime time{2024, 3, 7, 21, 5, 9};
+  // Composite frames into pixels (off: only record the display calls).
+  bool renderFrames = true;
+};
+
+class HeadlessPlatform {
+ public:
+  explicit HeadlessPlatform(HeadlessOptions options = {});
+  ~HeadlessPlatform();
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  Platform& platform();
+
+  // ---- scripted input: each queued frame is returned by one ReadFrame; when
+  // the queue is empty ReadFrame returns an idle frame (mouse where it was,
+  // buttons up, no keys, screen active as last set).
+  void QueueFrame(const InputFrame& frame);
+  void MoveMouse(std::int64_t x, std::int64_t y);           // next frames
+  void PressLeft();    // one frame with the left button down, then up
+  void PressRight();
+  void TapKey(Key key);  // released in the next frame
+  void HoldKey(Key key, bool held);
+  void SendWindowEvent(WindowEvent event);  // in the next frame
+  void SetScreenActive(bool active);
+  std::size_t QueuedFrames() const;
+
+  // ---- what the game did
+  const std::vector<SoundCall>& soundCalls() const;
+  void ClearSoundCalls();
+  SoundStatus ChannelStatus(std::int64_t channel) const;
+  std::int64_t ChannelVolume(std::int64_t channel) const;
+  int ChannelSound(std::int64_t channel) const;
+  const std::vector<DisplayCall>& lastFrameCalls() const;  // of the last flipped frame
+  const std::vector<MessageBoxCall>& messageBoxes() const;
+  std::int64_t flips() const;
+  std::int64_t sleptMs() const;
+  bool windowOpen() const;
+  bool windowShown() const;
+  bool windowMinimised() const;
+  bool pointerReleased() const;
+  std::int64_t screenWidth() const;   // of the open screen, 0 when closed
+  std::int64_t screenHeight() const;
+  std::optional<std::pair<std::int64_t, std::int64_t>> lastPointerMove() const;
+  // The last flipped frame: premultiplied ARGB32 pixels, or saved as PNG.
+  std::uint32_t FramePixel(std::int64_t x, std::int64_t y) const;
+  bool SaveFramePng(const std::string& path) const;
+  // Registered font families (for checks that the pack's font took effect).
+  std::vector<std::string> registeredFontFiles() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orl::platform::headless
