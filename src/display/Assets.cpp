@@ -1,0 +1,318 @@
+// Every picture, sound and the font come out of the data pack, each through
+// a load buffer of its own that exists only while that asset is read.
+#include "display/Assets.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "display/AssetNumbers.h"
+#include "display/Metrics.h"
+#include "display/Text.h"
+#include "display/pack/DataPack.h"
+#include "game/Play.h"
+#include "screens/Menus.h"
+#include "shell/Fatal.h"
+#include "shell/Game.h"
+
+namespace orl {
+
+namespace {
+
+constexpr std::size_t kBigBuffer = 15'728'640;    // font file, each sound
+constexpr std::size_t kScreenBuffer = 4'194'304;  // each screen-sized picture
+constexpr std::size_t kSmallBuffer = 204'800;     // every other picture, each tile
+
+// A scratch image number for the screen-sized pictures while they are scaled.
+constexpr int kScratchImage = 100;
+
+struct LoadBuffer {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  explicit LoadBuffer(std::size_t n) : bytes(new (std::nothrow) std::uint8_t[n]), size(n) {}
+  bool Allocated() const { return bytes != nullptr; }
+  std::span<std::uint8_t> Span() { return {bytes.get(), size}; }
+};
+
+std::string PackPath(Game& game) { return game.shell.GameDir + "Orlimen.data"; }
+
+void LogLoaded(Game& game, const std::string& name) {
+  game.log.LogWrite(LogLine("Load asset (" + name + "):", "OK"));
+}
+
+// Unpacks an entry or ends the game; the bytes produced.
+std::span<const std::uint8_t> Take(Game& game, DataPack& pack, LoadBuffer& buffer,
+                                   const std::string& entry, const std::string& failureName) {
+  const std::optional<std::size_t> produced = pack.Unpack(entry, buffer.Span());
+  if (!produced) AssetFailed(game, failureName);
+  return {buffer.bytes.get(), *produced};
+}
+
+// A temporary copy of the font for the text service, created exclusively
+// under a fresh name so that no existing file or link is ever opened.
+std::string WriteFontCopy(Game& game, std::span<const std::uint8_t> bytes) {
+  const platform::LocalTime now = game.platform.clock.Now();
+  const std::string dir = game.platform.system.TempDir();
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    char name[96];
+    std::snprintf(name, sizeof name, "orlimen-%02d%02d%02d-%d-Baloo-Regular.ttf", now.hour,
+                  now.minute, now.second, attempt);
+    const std::string path = dir + name;
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (file == nullptr) continue;
+    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    const bool closed = std::fclose(file) == 0;
+    if (written == 0 || written != bytes.size() || !closed) {
+      std::remove(path.c_str());
+      return {};
+    }
+    return path;
+  }
+  return {};
+}
+
+struct SoundEntry {
+  const char* entry;
+  int number;
+};
+
+constexpr SoundEntry kSounds[] = {
+    {"music1.ogg", SoundMusic1},
+    {"music2.ogg", SoundMusic2},
+    {"music3.ogg", SoundMusic3},
+    {"points_ticker_bonus_score_reward_jingle_01.ogg", SoundJingle},
+    {"collect_item_14.ogg", SoundCollect},
+};
+
+struct ScreenPicture {
+  const char* logName;
+  const char* prefix;
+  int sprite;
+};
+
+constexpr ScreenPicture kScreenPictures[] = {
+    {"title", "title_", SpriteTitle},
+    {"vesk", "vesk_", SpriteSplash},
+    {"background", "01_", SpriteBackground},
+};
+
+// What happens right after a small picture is created.
+enum class After { Nothing, CopyTo, ZoomMenuButton, ZoomPrize };
+
+struct SmallPicture {
+  const char* entry;
+  bool image;  // an image (drawn into panels) rather than a sprite
+  int number;
+  After after;
+  int copyTo;
+};
+
+constexpr SmallPicture kSmallPictures[] = {
+    {"shadow.png", false, SpriteShadow, After::Nothing, 0},
+    {"star_4.png", true, ImageStar4, After::Nothing, 0},
+    {"star_3.png", true, ImageStar3, After::Nothing, 0},
+    {"star_2.png", true, ImageStar2, After::Nothing, 0},
+    {"star_1.png", true, ImageStar1, After::Nothing, 0},
+    {"table.png", true, ImageTable, After::Nothing, 0},
+    {"lock.png", true, ImageLock, After::Nothing, 0},
+    {"star_1_big.png", true, ImageStar1Big, After::Nothing, 0},
+    {"star_2_big.png", true, ImageStar2Big, After::Nothing, 0},
+    {"star_3_big.png", true, ImageStar3Big, After::Nothing, 0},
+    {"star_4_big.png", true, ImageStar4Big, After::Nothing, 0},
+    {"pointer.png", false, SpritePointer, After::Nothing, 0},
+    {"logo.png", false, SpriteLogo, After::Nothing, 0},
+    {"gui_menu.png", false, SpriteMenuButton, After::ZoomMenuButton, 0},
+    {"gui_level.png", false, SpriteLevelPanelBase, After::CopyTo, SpriteLevelPanel},
+    {"gui_prize_1.png", false, SpritePrize1, After::ZoomPrize, 0},
+    {"gui_prize_2.png", false, SpritePrize2, After::ZoomPrize, 0},
+    {"gui_prize_3.png", false, SpritePrize3, After::ZoomPrize, 0},
+    {"gui_prize_4.png", false, SpritePrize4, After::ZoomPrize, 0},
+    {"credits.png", false, SpriteCreditsBase, After::CopyTo, SpriteCreditsPanel},
+    {"credits.png", false, SpriteHelpBase, After::CopyTo, SpriteHelpPanel},
+    {"levelselect.png", false, SpriteLevelSelectBase, After::CopyTo, SpriteLevelSelectPanel},
+    {"quit.png", false, SpriteQuitBase, After::CopyTo, SpriteQuitPanel},
+    {"mainmenu.png", false, SpriteMainMenuBase, After::CopyTo, SpriteMainMenuPanel},
+    {"mainmenu.png", false, SpriteFinishedBase, After::CopyTo, SpriteFinishedPanel},
+    {"mainmenu.png", false, SpriteQuickFinishedBase, After::CopyTo, SpriteQuickFinishedPanel},
+    {"ingamemenu.png", false, SpriteInGameMenuBase, After::CopyTo, SpriteInGameMenuPanel},
+    {"quickgame.png", false, SpriteQuickGameBase, After::CopyTo, SpriteQuickGamePanel},
+    {"settings.png", false, SpriteSettingsBase, After::CopyTo, SpriteSettingsPanel},
+    {"gamecomplete.png", false, SpriteGameCompleteBase, After::CopyTo, SpriteGameCompletePanel},
+    {"getready.png", false, SpriteGetReadyBase, After::CopyTo, SpriteGetReadyPanel},
+};
+
+constexpr SmallPicture kLastPictures[] = {
+    {"selected.png", false, SpriteSelected, After::Nothing, 0},
+    {"menu_template.png", false, SpriteButtonTemplate, After::Nothing, 0},
+    {"settings_template.png", false, SpriteSettingsTemplate, After::Nothing, 0},
+};
+
+void LoadScreenPicture(Game& game, DataPack& pack, const ScreenPicture& picture) {
+  const std::string logName = picture.logName;
+  LoadBuffer buffer(kScreenBuffer);
+  if (!buffer.Allocated()) AssetFailed(game, "memory - " + logName);
+  game.log.LogWrite(AspectLogText(game.layout.AspectRatio));
+
+  const std::string entry =
+      std::string(picture.prefix) + AspectSuffix(game.layout.AspectRatio) + ".png";
+  const auto bytes = Take(game, pack, buffer, entry, entry);
+  platform::Images& images = game.images();
+  if (!images.CreateFromPng(kScratchImage, bytes)) AssetFailed(game, "image - " + logName);
+
+  const std::int64_t width = game.layout.ScreenWidth;
+  const std::int64_t ownWidth = images.Width(kScratchImage);
+  const std::int64_t ownHeight = images.Height(kScratchImage);
+  if (ownWidth != width && ownWidth > 0) {
+    const std::int64_t height = RoundSingle(static_cast<double>(ownHeight) /
+                                            static_cast<double>(ownWidth) *
+                                            static_cast<double>(width));
+    images.Resize(kScratchImage, width, height);
+  }
+  if (game.sprites().CreateEmpty(picture.sprite, width, images.Height(kScratchImage), false) &&
+      game.canvas().StartDrawingSprite(picture.sprite)) {
+    game.canvas().DrawImage(kScratchImage, 0, 0);
+    game.canvas().StopDrawing();
+  }
+  images.Free(kScratchImage);
+  LogLoaded(game, logName);
+}
+
+void AfterLoading(Game& game, const SmallPicture& picture) {
+  platform::Sprites& sprites = game.sprites();
+  const std::int64_t tile = game.layout.TileSize;
+  switch (picture.after) {
+    case After::Nothing:
+      break;
+    case After::CopyTo:
+      sprites.Copy(picture.number, picture.copyTo);
+      break;
+    case After::ZoomMenuButton:
+      sprites.Zoom(picture.number, tile / 2, tile / 2);
+      break;
+    case After::ZoomPrize:
+      sprites.Zoom(picture.number, tile, tile / 2);
+      break;
+  }
+}
+
+void LoadSmallPicture(Game& game, DataPack& pack, const SmallPicture& picture) {
+  LoadBuffer buffer(kSmallBuffer);
+  if (!buffer.Allocated()) return;  // skipped without a word
+  const auto bytes = Take(game, pack, buffer, picture.entry, picture.entry);
+  // A picture that does not decode is left out; the game goes on without it.
+  if (picture.image)
+    game.images().CreateFromPng(picture.number, bytes);
+  else
+    game.sprites().CreateFromPng(picture.number, bytes, true);
+  LogLoaded(game, picture.entry);
+  AfterLoading(game, picture);
+}
+
+void LoadTiles(Game& game, DataPack& pack) {
+  platform::Sprites& sprites = game.sprites();
+  for (int i = 1; i <= kTileCount; ++i) {
+    std::int64_t& slot = game.assets.TileSprites[static_cast<std::size_t>(i - 1)];
+    LoadBuffer buffer(kSmallBuffer);
+    if (!buffer.Allocated()) continue;
+    char entry[16];
+    std::snprintf(entry, sizeof entry, "tile%02d.png", i);
+    const auto bytes = Take(game, pack, buffer, entry, "temps");
+    if (slot > 0) sprites.Free(static_cast<int>(slot));
+    slot = sprites.CreateFromPngNew(bytes, true);
+    LogLoaded(game, "temps");
+    if (slot > 0) sprites.Zoom(static_cast<int>(slot), game.layout.TileSize, game.layout.TileSize);
+  }
+}
+
+void BuildPanelsAtStartup(Game& game) {
+  BuildMainMenu(game);
+  BuildInGameMenu(game);
+  BuildSettings(game, 1);
+  BuildCredits(game);
+  BuildHelp(game);
+  BuildQuitConfirm(game);
+  BuildLevelSelect(game, 1);
+  BuildQuickGame(game);
+  BuildLevelFinished(game, 0, 1);
+  BuildQuickFinished(game, 0, 0, 1);
+}
+
+void BuildPanelsAfterReopen(Game& game) {
+  BuildMainMenu(game);
+  BuildInGameMenu(game);
+  BuildSettings(game, 1);
+  BuildLevelSelect(game, 1);
+  BuildCredits(game);
+  BuildHelp(game);
+  BuildQuitConfirm(game);
+  BuildGameComplete(game);
+  BuildQuickGame(game);
+  BuildLevelFinished(game, 0, 1);
+  BuildQuickFinished(game, 0, 0, 1);
+}
+
+}  // namespace
+
+void AssetFailed(Game& game, const std::string& name) {
+  game.log.LogWrite(LogLine("Load asset (" + name + "):", "FAILED"));
+  platform::Display& display = game.display();
+  if (display.ScreenIsOpen()) display.CloseScreen();
+  if (game.settings.GameScreen != 0 && display.WindowIsOpen()) display.CloseWindow();
+  FatalError(game, "tErrorASSET");
+}
+
+void LoadFontAndSounds(Game& game) {
+  DataPack pack;
+  if (!pack.Open(PackPath(game))) AssetFailed(game, "font");
+  {
+    LoadBuffer buffer(kBigBuffer);
+    if (!buffer.Allocated()) AssetFailed(game, "font");
+    const auto bytes = Take(game, pack, buffer, "Baloo-Regular.ttf", "font");
+    game.assets.FontFilePath = WriteFontCopy(game, bytes);
+    if (game.assets.FontFilePath.empty()) AssetFailed(game, "font");
+    game.fonts().RegisterFontFile(game.assets.FontFilePath);
+  }
+  LogLoaded(game, "Baloo-Regular.ttf");
+  pack.Close();
+
+  if (!pack.Open(PackPath(game))) AssetFailed(game, "music and sfx");
+  for (const SoundEntry& sound : kSounds) {
+    LoadBuffer buffer(kBigBuffer);
+    if (!buffer.Allocated()) AssetFailed(game, sound.entry);
+    const auto bytes = Take(game, pack, buffer, sound.entry, sound.entry);
+    if (!game.sound().CreateFromOgg(sound.number, bytes)) AssetFailed(game, sound.entry);
+    LogLoaded(game, sound.entry);
+  }
+  pack.Close();
+}
+
+void LoadAllAssets(Game& game, bool reopen) {
+  DataPack pack;
+  if (!pack.Open(PackPath(game))) AssetFailed(game, "");
+  for (const ScreenPicture& picture : kScreenPictures) LoadScreenPicture(game, pack, picture);
+  for (const SmallPicture& picture : kSmallPictures) LoadSmallPicture(game, pack, picture);
+  LoadTiles(game, pack);
+  for (const SmallPicture& picture : kLastPictures) LoadSmallPicture(game, pack, picture);
+  pack.Close();
+
+  game.sprites().Copy(SpriteShadow, SpriteDim);
+  game.sprites().Zoom(SpriteDim, game.layout.ScreenWidth, game.layout.ScreenHeight);
+  ComputeArtworkMetrics(game);
+  LoadFonts(game);
+  if (reopen)
+    BuildPanelsAfterReopen(game);
+  else
+    BuildPanelsAtStartup(game);
+
+  const Layout& layout = game.layout;
+  game.sprites().Zoom(SpriteSelected, layout.TileSize, layout.TileSize);
+  game.log.LogWrite(LogLine("TileSize: ", std::to_string(layout.TileSize)));
+  game.log.LogWrite(LogLine("OffsetX: ", std::to_string(layout.OffsetX)));
+  game.log.LogWrite(LogLine("OffsetY: ", std::to_string(layout.OffsetY)));
+}
+
+}  // namespace orl

@@ -1,0 +1,108 @@
+// Start-up, in its fixed order; every later step relies on the earlier ones.
+#include <filesystem>
+#include <string>
+
+#include "audio/Music.h"
+#include "display/Assets.h"
+#include "display/Metrics.h"
+#include "display/Screen.h"
+#include "game/Levels.h"
+#include "persist/Languages.h"
+#include "persist/Preferences.h"
+#include "shell/Fatal.h"
+#include "shell/Game.h"
+#include "shell/LogHeader.h"
+#include "shell/Paths.h"
+#include "shell/Run.h"
+#include "shell/Shutdown.h"
+
+namespace orl {
+
+namespace {
+
+void ChoosePaths(Game& game) {
+  ShellState& shell = game.shell;
+  shell.Parameters = game.platform.system.Parameters();
+  shell.GameDir = DirectoryPart(game.platform.system.ProgramPath());
+  shell.UserDir = UserDataPath(game, "Kelvaro/Orlimen");
+  shell.SaveTo = shell.GameDir;
+}
+
+// Preferences next to the program make every write go there; otherwise the
+// per-user folder is used (created on first start).
+void ChoosePreferencesLocation(Game& game) {
+  ShellState& shell = game.shell;
+  if (LoadPreferences(game.settings, shell.GameDir)) return;
+  if (!std::filesystem::exists(shell.UserDir)) CreatePath(shell.UserDir);
+  LoadPreferences(game.settings, shell.UserDir);
+  shell.SaveTo = shell.UserDir;
+  if (game.settings.Language.empty()) {
+    game.settings.Language = LanguageFromEnvironment(game);
+    if (game.settings.Language.empty()) game.settings.Language = "en_GB";
+  }
+}
+
+void OpenLogIfAsked(Game& game) {
+  const auto& parameters = game.shell.Parameters;
+  if (parameters.empty() || parameters[0] != "/LOG") return;
+  const std::string timestamp =
+      FormatDateTime(game.platform.clock.Now(), "%yyyy-%mm-%dd--%hh-%ii-%ss");
+  game.log.LogOpen(game.shell.SaveTo + "Log " + timestamp + ".log", "Orlimen");
+  game.log.LogEnable();
+  WriteLogHeader(game, timestamp.c_str());
+}
+
+void ChooseLanguage(Game& game) {
+  const std::string source = game.shell.GameDir + "Orlimen.languages";
+  ScanLanguages(game.languages, source);
+  WriteAvailableLanguages(game);
+
+  bool available = false;
+  for (const LanguageListEntry& entry : game.languages.LanguageList)
+    if (entry.Id == game.settings.Language) available = true;
+  if (!available) game.settings.Language = "en_GB";
+
+  const int loaded = LoadLanguage(game.languages, source, game.settings.Language);
+  game.log.LogWrite(LogLine("Load language (" + game.settings.Language + "):", loaded ? "OK" : "FAILED"));
+}
+
+void StartSubsystem(Game& game, bool ok, const char* label, const char* name) {
+  game.log.LogWrite(LogLine(label, ok ? "OK" : "FAILED"));
+  if (!ok) FatalError(game, "tErrorSUBSYSTEM", std::string("  : ") + name);
+}
+
+void StartSubsystems(Game& game) {
+  StartSubsystem(game, game.display().InitSprites(), "InitSprite:", "Sprite");
+  StartSubsystem(game, game.display().InitKeyboard(), "InitKeyboard:", "Keyboard");
+  StartSubsystem(game, game.display().InitMouse(), "InitMouse:", "Mouse");
+  StartSubsystem(game, game.sound().Init(), "InitSound:", "Sound");
+}
+
+}  // namespace
+
+bool Startup(Game& game) {
+  try {
+    ChoosePaths(game);
+    ChoosePreferencesLocation(game);
+    OpenLogIfAsked(game);
+    WriteInitialSettings(game);
+    ChooseLanguage(game);
+    StartSubsystems(game);
+    QueryScreenSize(game);
+    LoadFontAndSounds(game);
+    if (!OpenGameScreen(game)) ScreenFailed(game);
+    ComputeScreenMetrics(game);
+    BuildLevelTable(game.levels);
+    LoadScores(game.levels, game.shell.SaveTo);
+    LoadAllAssets(game, false);
+    FinishOpening(game);
+    StartMenuMusic(game);
+    game.shell.ScreenState = Splash;
+    return true;
+  } catch (const ErrorExit&) {
+    ShutdownPlatform(game);
+    return false;
+  }
+}
+
+}  // namespace orl
