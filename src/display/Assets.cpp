@@ -35,7 +35,6 @@ struct LoadBuffer {
   std::size_t size = 0;
   explicit LoadBuffer(std::size_t n) : bytes(new (std::nothrow) std::uint8_t[n]), size(n) {}
   bool Allocated() const { return bytes != nullptr; }
-  std::span<std::uint8_t> Span() { return {bytes.get(), size}; }
 };
 
 std::string PackPath(Game& game) { return game.shell.GameDir + "Orlimen.data"; }
@@ -47,7 +46,7 @@ void LogLoaded(Game& game, const std::string& name) {
 // Unpacks an entry or ends the game; the bytes produced.
 std::span<const std::uint8_t> Take(Game& game, DataPack& pack, LoadBuffer& buffer,
                                    const std::string& entry, const std::string& failureName) {
-  const std::optional<std::size_t> produced = pack.Unpack(entry, buffer.Span());
+  const std::optional<std::size_t> produced = pack.Unpack(entry, buffer.bytes.get(), buffer.size);
   if (!produced) AssetFailed(game, failureName);
   return {buffer.bytes.get(), *produced};
 }
