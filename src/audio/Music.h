@@ -13,6 +13,14 @@ void ChooseGameTrack(Game& game);
 void PlayCollectSound(Game& game);
 void PlayJingle(Game& game);
 
+// The music of a board being dealt: a fresh game track, or with KeepMusic
+// the one that plays goes on.
+void StartBoardMusic(Game& game);
+// A board ended: its track stops before the result panel.
+void StopBoardMusic(Game& game);
+// Back to the menus: the game track stops if it plays, the menu music starts.
+void ReturnToMenuMusic(Game& game);
+
 // Keys, window events and the inactive screen.
 void MusicKey(Game& game);     // M released
 void SoundsKey(Game& game);    // N released

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace orl {
 
@@ -19,3 +20,20 @@ void RefreshLevelCell(Game& game, std::int64_t column, std::int64_t row);
 
 // Backdrop, indicators and board: what every state from Playing up shows first.
 void DrawPlayingScreen(Game& game);
+// Level label, prize indicator and menu button (GetReady and up).
+void DrawIndicators(Game& game);
+
+// Panels and sprites rebuilt at every board start.
+void BuildGetReady(Game& game, const std::string& subtitle);
+void BuildLevelLabel(Game& game, const std::string& text);
+
+// Button pictures of the result panels: slot k highlighted (0 = none).
+void SetFinishedButtons(Game& game, std::int64_t slot, std::int64_t stars);
+void SetQuickFinishedButtons(Game& game, std::int64_t slot);
+
+// One frame of the playing board: rise, falls, time limit.
+void BoardUpdate(Game& game);
+// A left-button press at (x, y) while playing: menu button or a tile.
+void PlayingClick(Game& game, std::int64_t x, std::int64_t y);
+
+}  // namespace orl

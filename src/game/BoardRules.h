@@ -1,0 +1,30 @@
+// Size and star thresholds of the board being played, and what they give.
+#pragma once
+
+#include <cstdint>
+
+namespace orl {
+
+struct Game;
+struct PlayState;
+
+struct BoardSpec {
+  std::int64_t Columns = 0;
+  std::int64_t Rows = 0;
+  std::int64_t Tiles = 0;
+  std::int64_t CopiesPerKind = 0;
+  std::int64_t OneStar = 0;
+  std::int64_t TwoStars = 0;
+  std::int64_t ThreeStars = 0;
+};
+
+// The current level's board for GameMode 0, else the quick game's.
+BoardSpec CurrentBoardSpec(Game& game);
+// 0..3 stars for the collected tiles.
+std::int64_t StarsFor(const BoardSpec& spec, std::int64_t collected);
+// The prize picture for the collected tiles (SpritePrize4 .. SpritePrize1).
+std::int64_t PrizeFor(const BoardSpec& spec, std::int64_t collected);
+// Rows whose cells are all empty, and the time limit that follows.
+void CountEmptyRows(PlayState& play, std::int64_t tileSize);
+
+}  // namespace orl
