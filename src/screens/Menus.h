@@ -24,4 +24,21 @@ void EnterMainMenu(Game& game);
 void OpenInGameMenu(Game& game);
 // Draws the title backdrop and the logo (every menu screen starts with them).
 void DrawTitleBackdrop(Game& game);
+
+// The main menu panel with its six buttons where they are now.
+void DrawMainMenuPanel(Game& game);
+
+// Opening the screens the main menu leads to (each slides in, nothing lit).
+void OpenLevelSelect(Game& game);
+void OpenQuickGame(Game& game);
+void OpenSettings(Game& game);
+void OpenHelp(Game& game);
+void OpenCredits(Game& game);
+void OpenQuitConfirm(Game& game);
+// From the in-game menu's QUIT.
+void OpenInGameQuitConfirm(Game& game);
+
+// The settings screen's rows follow the pending values; k lights one row.
+void HighlightSettings(Game& game, std::int64_t k);
+
 }  // namespace orl

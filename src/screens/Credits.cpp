@@ -1,0 +1,85 @@
+// Credits: the version line and who made the game.
+#include <array>
+#include <string>
+
+#include "display/AssetNumbers.h"
+#include "display/Text.h"
+#include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
+#include "screens/ReadingPanel.h"
+#include "shell/Game.h"
+#include "shell/ScreenHandlers.h"
+
+namespace orl {
+
+namespace {
+
+constexpr std::int64_t kTitleLine = 116;
+constexpr int kTitleFont = 3;
+constexpr int kLineFont = 2;
+
+// A line is either a language key or a fixed text. Lines within a group
+// are 55 design units apart, groups 110.
+struct CreditLine {
+  std::int64_t top;
+  const char* key;
+  const char* text;
+};
+
+constexpr std::array<CreditLine, 15> kCreditLines = {{
+    {284, nullptr, "Orlimen 1.1.0.0"},
+    {339, "tCreditsCODEDESIGN", nullptr},
+    {394, nullptr, "Drumwell Interactive"},
+    {504, nullptr, "Game design: the Drumwell team"},
+    {559, nullptr, "Programming: the Drumwell team"},
+    {614, nullptr, "Levels: the Drumwell team"},
+    {669, nullptr, "Testing: the Drumwell team"},
+    {779, "tCreditsGFX", nullptr},
+    {834, nullptr, "Drawn in code with cairo"},
+    {944, "tCreditsMUSIC", nullptr},
+    {999, nullptr, "Composed in code by Drumwell Interactive"},
+    {1109, "tCreditsSOUNDFX", nullptr},
+    {1164, nullptr, "Synthesised in code by Drumwell"},
+    {1274, "tCreditsFONT", nullptr},
+    {1329, nullptr, "Baloo 2 by Ek Type (SIL Open Font Licence)"},
+}};
+
+void DrawCreditLines(Game& game, std::int64_t panelWidth) {
+  platform::Canvas& canvas = game.canvas();
+  for (const CreditLine& line : kCreditLines) {
+    const std::string text = line.key != nullptr ? game.languages.Text(line.key) : line.text;
+    canvas.DrawText(panelWidth / 2 - canvas.TextWidth(text) / 2, line.top, text, LabelColour);
+  }
+}
+
+void DrawCredits(Game& game) { DrawReadingPanel(game, game.menus.Credits, SpriteCreditsPanel); }
+void StepCredits(Game& game) { StepReadingPanel(game, game.menus.Credits); }
+void ClickCredits(Game& game) {
+  ClickReadingPanel(game, game.menus.Credits, game.menus.CreditsBackArea);
+}
+void EscapeCredits(Game& game) { EscapeReadingPanel(game.menus.Credits); }
+
+}  // namespace
+
+void BuildCredits(Game& game) {
+  platform::Canvas& canvas = game.canvas();
+  if (StartPanelCopy(game, SpriteCreditsPanel, SpriteCreditsBase)) {
+    const std::int64_t width = game.sprites().PixelWidth(SpriteCreditsPanel);
+    canvas.SelectFont(kTitleFont);
+    DrawPanelTitle(game, width, kTitleLine, game.languages.Text("tCreditsTITLE"));
+    canvas.SelectFont(kLineFont);
+    DrawCreditLines(game, width);
+    canvas.StopDrawing();
+  }
+  LayOutReadingPanel(game, game.menus.Credits, game.menus.CreditsBackArea, SpriteCreditsPanel);
+}
+
+void OpenCredits(Game& game) {
+  StartSlideIn(game.menus.Credits);
+  game.shell.ScreenState = Credits;
+}
+
+const ScreenHandlers kCreditsScreen{DrawCredits, StepCredits, nullptr, ClickCredits,
+                                    EscapeCredits};
+
+}  // namespace orl

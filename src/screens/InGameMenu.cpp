@@ -1,0 +1,144 @@
+// The in-game menu over the paused board: RESUME, RESTART, QUIT.
+#include <array>
+
+#include "display/AssetNumbers.h"
+#include "display/Text.h"
+#include "game/Play.h"
+#include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
+#include "shell/Game.h"
+#include "shell/ScreenHandlers.h"
+
+namespace orl {
+
+namespace {
+
+constexpr std::int64_t kDesignHeight = 1118;
+constexpr std::int64_t kTitleLine = 117;
+constexpr int kTitleFont = 14;
+constexpr int kMeasureFont = 13;  // same face and size as the label font
+constexpr int kSlots = 3;
+
+struct InGameSlot {
+  const char* labelKey;
+  std::int64_t row;
+};
+
+constexpr std::array<InGameSlot, kSlots + 1> kInGameSlots = {{
+    {nullptr, 0},
+    {"tInGameRESUME", 360},
+    {"tInGameRESTART", 520},
+    {"tInGameQUIT", 680},
+}};
+
+enum InGameChoice : std::int64_t { Resume = 1, Restart = 2, QuitGame = 3 };
+
+void HighlightInGame(Game& game, std::int64_t k) {
+  HighlightPairs(game.menus.InGameButtons, kSlots, SpriteInGameButtons, k);
+}
+
+void LayOutInGameMenu(Game& game, std::int64_t m) {
+  MenuState& menus = game.menus;
+  PanelState& panel = menus.InGameMenu;
+  const std::int64_t h = game.layout.ScreenHeight;
+  game.sprites().Zoom(SpriteInGameMenuPanel, m, m);
+  PlacePanelBelowScreen(game, panel, m);
+  panel.SlideStep = SlideStepToMiddle(h, m);
+  const std::int64_t base = RestBase(h, panel.SlideStep);
+  for (int i = 1; i <= kSlots; ++i) {
+    const std::int64_t lw = game.canvas().TextWidth(game.languages.Text(kInGameSlots[i].labelKey));
+    SetLabelRect(menus.InGameButtons[i], panel.X, base, {m, m}, kDesignHeight,
+                 kInGameSlots[i].row, lw);
+  }
+}
+
+void DrawInGameMenu(Game& game) {
+  DrawPlayingScreen(game);
+  game.display().DisplaySprite(SpriteDim, 0, 0, true);
+  DrawPanel(game, game.menus.InGameMenu, SpriteInGameMenuPanel);
+  DrawSlots(game, game.menus.InGameButtons, kSlots);
+}
+
+// The same board again, its track going on.
+void RestartBoard(Game& game) {
+  game.play.KeepMusic = 1;
+  StartBoard(game);
+  game.play.KeepMusic = 0;
+}
+
+void StepInGameMenu(Game& game) {
+  PanelState& panel = game.menus.InGameMenu;
+  if (!SlidePanel(panel, game.menus.InGameButtons, kSlots)) return;
+  const std::int64_t choice = panel.CurrentButton;
+  switch (choice) {
+    case Resume:
+      panel.CurrentButton = 0;
+      game.shell.ScreenState = Playing;
+      break;
+    case Restart:
+      panel.CurrentButton = 0;
+      RestartBoard(game);
+      break;
+    case QuitGame:
+      OpenInGameQuitConfirm(game);
+      break;
+    default:
+      break;
+  }
+}
+
+void HoverInGameMenu(Game& game) {
+  UpdateHighlight(game, game.menus.InGameMenu, game.menus.InGameButtons, kSlots, HighlightInGame);
+}
+
+void ClickInGameMenu(Game& game) { StartSlideOutIfChosen(game.menus.InGameMenu); }
+
+// Escape resumes the game.
+void EscapeInGameMenu(Game& game) {
+  PanelState& panel = game.menus.InGameMenu;
+  if (!AtRest(panel)) return;
+  panel.CurrentButton = Resume;
+  StartSlideOut(panel);
+}
+
+}  // namespace
+
+void BuildInGameMenu(Game& game) {
+  MenuState& menus = game.menus;
+  platform::Canvas& canvas = game.canvas();
+  const std::int64_t m = RoundWidth(menus.MainMenuFloatWidth);
+  // A panel that cannot be drawn on keeps its size, place and rectangles.
+  const bool drawn = StartPanelCopy(game, SpriteInGameMenuPanel, SpriteInGameMenuBase);
+  if (drawn) {
+    canvas.SelectFont(kTitleFont);
+    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteInGameMenuPanel), kTitleLine,
+                   game.languages.Text("tInGameTITLE"));
+    canvas.SelectFont(kMeasureFont);
+    LayOutInGameMenu(game, m);
+    canvas.StopDrawing();
+  }
+  for (int i = 1; i <= kSlots; ++i)
+    BuildButtonPair(game, SpriteInGameButtons + 2 * (i - 1),
+                    game.languages.Text(kInGameSlots[i].labelKey), static_cast<float>(m));
+  if (!drawn) return;
+  for (int i = 1; i <= kSlots; ++i) {
+    ButtonRecord& button = menus.InGameButtons[i];
+    button.Sprite = SpriteInGameButtons + 2 * (i - 1);
+    button.X = menus.InGameMenu.X;
+    button.Y = (game.layout.ScreenHeight + 1) + (m * kInGameSlots[i].row) / kDesignHeight;
+    button.Bottom = button.Top + game.sprites().Height(static_cast<int>(button.Sprite));
+  }
+}
+
+void OpenInGameMenu(Game& game) {
+  PanelState& panel = game.menus.InGameMenu;
+  StartSlideIn(panel);
+  panel.CurrentButton = 0;
+  HighlightInGame(game, 0);
+  game.shell.ScreenState = InGameMenu;
+}
+
+const ScreenHandlers kInGameMenuScreen{DrawInGameMenu, StepInGameMenu, HoverInGameMenu,
+                                       ClickInGameMenu, EscapeInGameMenu};
+
+}  // namespace orl

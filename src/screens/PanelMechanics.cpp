@@ -1,0 +1,154 @@
+#include "screens/PanelMechanics.h"
+
+#include <cmath>
+
+#include "display/AssetNumbers.h"
+#include "display/Metrics.h"
+#include "display/Text.h"
+#include "shell/Game.h"
+
+namespace orl {
+
+bool StartPanelCopy(Game& game, int working, int base) {
+  platform::Sprites& sprites = game.sprites();
+  sprites.Free(working);
+  sprites.Copy(base, working);
+  if (!game.canvas().StartDrawingSprite(working)) return false;
+  game.canvas().UseBlendedTextMode();
+  return true;
+}
+
+PanelSize PictureSize(Game& game, int sprite) {
+  return {game.sprites().PixelWidth(sprite), game.sprites().PixelHeight(sprite)};
+}
+
+float MainMenuFloatWidth(std::int64_t screenHeight, PanelSize picture) {
+  if (picture.height == 0) return 0.0f;
+  const double f = static_cast<double>(screenHeight) / 100.0 * 65.0 *
+                   static_cast<double>(picture.width) / static_cast<double>(picture.height);
+  return static_cast<float>(f);
+}
+
+std::int64_t RoundWidth(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+
+PanelSize RuleM(std::int64_t screenHeight, float floatWidth) {
+  return {RoundWidth(floatWidth), (screenHeight / 100) * 65};
+}
+
+PanelSize RuleT(std::int64_t screenHeight, PanelSize picture) {
+  const std::int64_t height = (screenHeight / 100) * 75;
+  const std::int64_t width = picture.height == 0 ? 0 : (height * picture.width) / picture.height;
+  return {width, height};
+}
+
+void PlacePanelBelowScreen(Game& game, PanelState& panel, std::int64_t zoomedWidth) {
+  panel.X = game.layout.ScreenWidth / 2 - zoomedWidth / 2;
+  panel.Y = game.layout.ScreenHeight + 1;
+}
+
+std::int64_t SlideStepNearBottom(std::int64_t zoomedHeight) {
+  return zoomedHeight / kSlideFrames + 1;
+}
+
+std::int64_t SlideStepToMiddle(std::int64_t screenHeight, std::int64_t zoomedWidth) {
+  return (screenHeight - (screenHeight / 2 - zoomedWidth / 2)) / kSlideFrames + 1;
+}
+
+std::int64_t RestBase(std::int64_t screenHeight, std::int64_t slideStep) {
+  return screenHeight - kSlideFrames * slideStep;
+}
+
+void SetLabelRect(ButtonRecord& button, std::int64_t panelX, std::int64_t base,
+                  PanelSize zoomed, std::int64_t designHeight, std::int64_t row,
+                  std::int64_t labelWidth) {
+  const std::int64_t half = kButtonDesignWidth / 2;
+  button.Left = panelX + (zoomed.width * (half - labelWidth / 2)) / kButtonDesignWidth;
+  button.Right =
+      panelX + (zoomed.width * (half + labelWidth - labelWidth / 2)) / kButtonDesignWidth;
+  button.Top = base + (zoomed.height * row) / designHeight;
+}
+
+void SetAreaRect(ButtonRecord& area, std::int64_t panelX, std::int64_t base, PanelSize zoomed,
+                 PanelSize design, DesignRect rect) {
+  area.Left = panelX + (zoomed.width * rect.x1) / design.width;
+  area.Right = panelX + (zoomed.width * rect.x2) / design.width;
+  area.Top = base + (zoomed.height * rect.y1) / design.height;
+  area.Bottom = base + (zoomed.height * rect.y2) / design.height;
+}
+
+void BuildButtonSprite(Game& game, int sprite, const std::string& label, platform::Colour colour,
+                       float floatWidth) {
+  platform::Sprites& sprites = game.sprites();
+  platform::Canvas& canvas = game.canvas();
+  sprites.Copy(SpriteButtonTemplate, sprite);
+  if (canvas.StartDrawingSprite(sprite)) {
+    canvas.UseBlendedTextMode();
+    canvas.SelectFont(kButtonLabelFont);
+    const std::int64_t lw = canvas.TextWidth(label);
+    canvas.DrawText(kButtonDesignWidth / 2 - lw / 2, 0, label, colour);
+    canvas.StopDrawing();
+  }
+  const double f = static_cast<double>(floatWidth);
+  sprites.Zoom(sprite, RoundWidth(f),
+               RoundWidth(f * static_cast<double>(kButtonDesignHeight) /
+                          static_cast<double>(kButtonDesignWidth)));
+}
+
+void BuildButtonPair(Game& game, int normalSprite, const std::string& label, float floatWidth) {
+  BuildButtonSprite(game, normalSprite, label, LabelColour, floatWidth);
+  BuildButtonSprite(game, normalSprite + 1, label, HighlightColour, floatWidth);
+}
+
+bool SlidePanel(PanelState& panel) {
+  if (panel.SlideCounter > 0) {
+    panel.Y -= panel.SlideStep;
+    --panel.SlideCounter;
+    return false;
+  }
+  if (panel.SlideCounter < 0) {
+    panel.Y += panel.SlideStep;
+    ++panel.SlideCounter;
+    return panel.SlideCounter == 0;
+  }
+  return false;
+}
+
+void UpdateHighlightAt(Game& game, PanelState& panel, std::int64_t slot,
+                       void (*highlight)(Game&, std::int64_t)) {
+  if (slot != 0) {
+    if (slot != panel.CurrentButton) {
+      panel.CurrentButton = slot;
+      if (highlight != nullptr) highlight(game, slot);
+    }
+  } else if (panel.CurrentButton != 0) {
+    panel.CurrentButton = 0;
+    if (highlight != nullptr) highlight(game, 0);
+  }
+}
+
+std::int64_t MouseX(const Game& game) { return game.input.mouseX; }
+std::int64_t MouseY(const Game& game) { return game.input.mouseY; }
+
+void DrawSlot(Game& game, const ButtonRecord& button) {
+  game.display().DisplaySprite(static_cast<int>(button.Sprite), button.X, button.Y, true);
+}
+
+void DrawPanel(Game& game, const PanelState& panel, int sprite) {
+  game.display().DisplaySprite(sprite, panel.X, panel.Y, true);
+}
+
+void StartSlideOutIfChosen(PanelState& panel) {
+  if (panel.SlideCounter == 0 && panel.CurrentButton >= 1) panel.SlideCounter = -kSlideFrames;
+}
+
+bool StartSlideOut(PanelState& panel) {
+  if (panel.SlideCounter != 0) return false;
+  panel.SlideCounter = -kSlideFrames;
+  return true;
+}
+
+bool AtRest(const PanelState& panel) { return panel.SlideCounter == 0; }
+
+void StartSlideIn(PanelState& panel) { panel.SlideCounter = kSlideFrames; }
+
+}  // namespace orl

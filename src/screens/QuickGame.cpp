@@ -1,0 +1,140 @@
+// The quick game: one board of a chosen difficulty, no progress kept.
+#include <array>
+
+#include "display/AssetNumbers.h"
+#include "display/Text.h"
+#include "game/Play.h"
+#include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
+#include "shell/Game.h"
+#include "shell/ScreenHandlers.h"
+
+namespace orl {
+
+namespace {
+
+constexpr PanelSize kDesign{1030, 1118};
+constexpr std::int64_t kTitleLine = 117;
+constexpr int kTitleFont = 16;
+constexpr int kMeasureFont = 15;  // same face and size as the label font
+constexpr int kButtons = 4;
+constexpr int kCloseSlot = 5;
+constexpr DesignRect kCloseMark{880, 70, 995, 185};
+
+struct QuickGameSlot {
+  const char* labelKey;
+  std::int64_t row;
+};
+
+// Slot i chooses GameMode i.
+constexpr std::array<QuickGameSlot, kButtons + 1> kQuickGameSlots = {{
+    {nullptr, 0},
+    {"tQuickGameEASY", 280},
+    {"tQuickGameMEDIUM", 440},
+    {"tQuickGameHARD", 600},
+    {"tQuickGameINSANE", 760},
+}};
+
+void HighlightQuickGame(Game& game, std::int64_t k) {
+  HighlightPairs(game.menus.QuickGameButtons, kButtons, SpriteQuickGameButtons, k);
+}
+
+void LayOutQuickGame(Game& game, std::int64_t m) {
+  MenuState& menus = game.menus;
+  PanelState& panel = menus.QuickGame;
+  const PanelSize zoomed{m, m};
+  game.sprites().Zoom(SpriteQuickGamePanel, m, m);
+  PlacePanelBelowScreen(game, panel, m);
+  panel.SlideStep = SlideStepNearBottom(m);
+  const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
+  for (int i = 1; i <= kButtons; ++i) {
+    const std::int64_t lw =
+        game.canvas().TextWidth(game.languages.Text(kQuickGameSlots[i].labelKey));
+    SetLabelRect(menus.QuickGameButtons[i], panel.X, base, zoomed, kDesign.height,
+                 kQuickGameSlots[i].row, lw);
+  }
+  SetAreaRect(menus.QuickGameButtons[kCloseSlot], panel.X, base, zoomed, kDesign, kCloseMark);
+}
+
+void DrawQuickGame(Game& game) {
+  DrawTitleBackdrop(game);
+  DrawPanel(game, game.menus.QuickGame, SpriteQuickGamePanel);
+  DrawSlots(game, game.menus.QuickGameButtons, kButtons);
+}
+
+void StepQuickGame(Game& game) {
+  if (!SlidePanel(game.menus.QuickGame, game.menus.QuickGameButtons, kButtons)) return;
+  if (game.menus.PendingStart == 1)
+    StartBoard(game);
+  else
+    EnterMainMenu(game);
+}
+
+// The close mark is never lit.
+void HoverQuickGame(Game& game) {
+  UpdateHighlight(game, game.menus.QuickGame, game.menus.QuickGameButtons, kButtons,
+                  HighlightQuickGame);
+}
+
+void ClickQuickGame(Game& game) {
+  MenuState& menus = game.menus;
+  PanelState& panel = menus.QuickGame;
+  if (!AtRest(panel)) return;
+  if (menus.QuickGameButtons[kCloseSlot].Contains(MouseX(game), MouseY(game))) {
+    menus.PendingStart = 0;
+    StartSlideOut(panel);
+  } else if (panel.CurrentButton >= 1) {
+    game.play.GameMode = panel.CurrentButton;
+    menus.PendingStart = 1;
+    StartSlideOut(panel);
+  }
+}
+
+void EscapeQuickGame(Game& game) {
+  if (!AtRest(game.menus.QuickGame)) return;
+  game.menus.PendingStart = 0;
+  StartSlideOut(game.menus.QuickGame);
+}
+
+}  // namespace
+
+void BuildQuickGame(Game& game) {
+  MenuState& menus = game.menus;
+  platform::Canvas& canvas = game.canvas();
+  const std::int64_t m = RoundWidth(menus.MainMenuFloatWidth);
+  // A panel that cannot be drawn on keeps its size, place and rectangles.
+  const bool drawn = StartPanelCopy(game, SpriteQuickGamePanel, SpriteQuickGameBase);
+  if (drawn) {
+    canvas.SelectFont(kTitleFont);
+    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteQuickGamePanel), kTitleLine,
+                   game.languages.Text("tQuickGameTITLE"));
+    canvas.SelectFont(kMeasureFont);
+    LayOutQuickGame(game, m);
+    canvas.StopDrawing();
+  }
+  for (int i = 1; i <= kButtons; ++i)
+    BuildButtonPair(game, SpriteQuickGameButtons + 2 * (i - 1),
+                    game.languages.Text(kQuickGameSlots[i].labelKey),
+                    static_cast<float>(m));
+  if (!drawn) return;
+  for (int i = 1; i <= kButtons; ++i) {
+    ButtonRecord& button = menus.QuickGameButtons[i];
+    button.Sprite = SpriteQuickGameButtons + 2 * (i - 1);
+    button.X = menus.QuickGame.X;
+    button.Y = (game.layout.ScreenHeight + 1) + (m * kQuickGameSlots[i].row) / kDesign.height;
+    button.Bottom = button.Top + game.sprites().Height(static_cast<int>(button.Sprite));
+  }
+}
+
+void OpenQuickGame(Game& game) {
+  PanelState& panel = game.menus.QuickGame;
+  panel.CurrentButton = 0;
+  HighlightQuickGame(game, 0);
+  StartSlideIn(panel);
+  game.shell.ScreenState = QuickGame;
+}
+
+const ScreenHandlers kQuickGameScreen{DrawQuickGame, StepQuickGame, HoverQuickGame,
+                                      ClickQuickGame, EscapeQuickGame};
+
+}  // namespace orl

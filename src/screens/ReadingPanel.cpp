@@ -1,0 +1,40 @@
+#include "screens/ReadingPanel.h"
+
+#include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
+#include "shell/Game.h"
+
+namespace orl {
+
+namespace {
+
+constexpr PanelSize kDesign{1272, 1601};
+constexpr DesignRect kCloseMark{1138, 100, 1254, 220};
+
+}  // namespace
+
+void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea, int sprite) {
+  const PanelSize zoomed = RuleT(game.layout.ScreenHeight, PictureSize(game, sprite));
+  game.sprites().Zoom(sprite, zoomed.width, zoomed.height);
+  PlacePanelBelowScreen(game, panel, zoomed.width);
+  panel.SlideStep = SlideStepNearBottom(zoomed.height);
+  SetAreaRect(backArea[1], panel.X, RestBase(game.layout.ScreenHeight, panel.SlideStep), zoomed,
+              kDesign, kCloseMark);
+}
+
+void DrawReadingPanel(Game& game, const PanelState& panel, int sprite) {
+  DrawTitleBackdrop(game);
+  DrawPanel(game, panel, sprite);
+}
+
+void StepReadingPanel(Game& game, PanelState& panel) {
+  if (SlidePanel(panel)) EnterMainMenu(game);
+}
+
+void ClickReadingPanel(Game& game, PanelState& panel, const ButtonTable<1>& backArea) {
+  if (AtRest(panel) && backArea[1].Contains(MouseX(game), MouseY(game))) StartSlideOut(panel);
+}
+
+void EscapeReadingPanel(PanelState& panel) { StartSlideOut(panel); }
+
+}  // namespace orl

@@ -1,0 +1,21 @@
+// Help and credits: read-only panels on the credits picture that only
+// react to their close mark and to Escape.
+#pragma once
+
+#include "screens/Panel.h"
+
+namespace orl {
+
+struct Game;
+
+// Zooms the panel (the height three quarters of the screen's), places it
+// below the screen and lays out its close mark.
+void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea, int sprite);
+
+void DrawReadingPanel(Game& game, const PanelState& panel, int sprite);
+// The slide; back in the main menu when it has slid out.
+void StepReadingPanel(Game& game, PanelState& panel);
+void ClickReadingPanel(Game& game, PanelState& panel, const ButtonTable<1>& backArea);
+void EscapeReadingPanel(PanelState& panel);
+
+}  // namespace orl

@@ -1,0 +1,156 @@
+// The settings screen: clicking a row changes a pending value; nothing takes
+// effect before apply.
+#include "display/AssetNumbers.h"
+#include "persist/Languages.h"
+#include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
+#include "screens/SettingsApply.h"
+#include "shell/Game.h"
+#include "shell/ScreenHandlers.h"
+
+namespace orl {
+
+namespace {
+
+enum SettingsSlot : std::int64_t {
+  NoSlot = 0,
+  LanguageRow,
+  MusicRow,
+  SoundsRow,
+  ScreenRow,
+  SizeRow,
+  Apply,
+  Cancel
+};
+constexpr int kRows = 5;
+constexpr int kSlots = 7;
+constexpr std::int64_t kScreenModes = 3;
+
+void DrawSettings(Game& game) {
+  DrawTitleBackdrop(game);
+  DrawPanel(game, game.menus.Settings.Panel, SpriteSettingsPanel);
+  DrawSlots(game, game.menus.Settings.SettingsButtons, kRows);
+}
+
+void StepSettings(Game& game) {
+  SettingsScreenState& settings = game.menus.Settings;
+  if (SlidePanel(settings.Panel, settings.SettingsButtons, kRows)) EnterMainMenu(game);
+}
+
+// Lights the row under the mouse.
+void LightRow(Game& game, PanelState& panel, std::int64_t row) {
+  if (panel.CurrentButton == row) return;
+  panel.CurrentButton = row;
+  HighlightSettings(game, row);
+}
+
+// Clears the choice; the rows are redrawn only when one of them (up to
+// lastLitRow) was lit.
+void ClearChoice(Game& game, PanelState& panel, std::int64_t lastLitRow) {
+  const bool rowLit = panel.CurrentButton >= LanguageRow && panel.CurrentButton <= lastLitRow;
+  panel.CurrentButton = NoSlot;
+  if (rowLit) HighlightSettings(game, NoSlot);
+}
+
+// The window size row only reacts in windowed mode; apply and cancel are
+// chosen without lighting anything.
+void HoverSettings(Game& game) {
+  SettingsScreenState& settings = game.menus.Settings;
+  PanelState& panel = settings.Panel;
+  if (!AtRest(panel)) return;
+  const std::int64_t slot =
+      SlotUnder(settings.SettingsButtons, kSlots, MouseX(game), MouseY(game));
+  switch (slot) {
+    case LanguageRow:
+    case MusicRow:
+    case SoundsRow:
+    case ScreenRow:
+      LightRow(game, panel, slot);
+      break;
+    case SizeRow:
+      if (settings.PendingScreen == 1)
+        LightRow(game, panel, slot);
+      else
+        ClearChoice(game, panel, ScreenRow);
+      break;
+    case Apply:
+    case Cancel:
+      panel.CurrentButton = slot;
+      break;
+    default:
+      ClearChoice(game, panel, SizeRow);
+      break;
+  }
+}
+
+void NextLanguage(Game& game) {
+  SettingsScreenState& settings = game.menus.Settings;
+  const auto& list = game.languages.LanguageList;
+  if (list.empty()) return;
+  settings.LanguagePosition = (settings.LanguagePosition + 1) % static_cast<std::int64_t>(list.size());
+  settings.PendingLanguage = list[static_cast<std::size_t>(settings.LanguagePosition)].Id;
+}
+
+void ClickSettings(Game& game) {
+  SettingsScreenState& settings = game.menus.Settings;
+  PanelState& panel = settings.Panel;
+  if (!AtRest(panel)) return;
+  switch (panel.CurrentButton) {
+    case LanguageRow:
+      NextLanguage(game);
+      break;
+    case MusicRow:
+      settings.PendingMusic = 1 - settings.PendingMusic;
+      break;
+    case SoundsRow:
+      settings.PendingSounds = 1 - settings.PendingSounds;
+      break;
+    case ScreenRow:
+      settings.PendingScreen = (settings.PendingScreen + 1) % kScreenModes;
+      break;
+    case SizeRow:
+      settings.PendingResolution =
+          (settings.PendingResolution + 1) % static_cast<std::int64_t>(kResolutionCount);
+      break;
+    case Apply:
+      ApplySettings(game);
+      return;
+    case Cancel:
+      panel.CurrentButton = NoSlot;
+      StartSlideOut(panel);
+      return;
+    default:
+      return;
+  }
+  HighlightSettings(game, panel.CurrentButton);
+}
+
+// Leaves without applying anything.
+void EscapeSettings(Game& game) {
+  PanelState& panel = game.menus.Settings.Panel;
+  if (!AtRest(panel)) return;
+  panel.CurrentButton = NoSlot;
+  StartSlideOut(panel);
+}
+
+}  // namespace
+
+void OpenSettings(Game& game) {
+  SettingsScreenState& settings = game.menus.Settings;
+  const SettingsRecord& current = game.settings;
+  settings.Panel.CurrentButton = NoSlot;
+  settings.LanguagePosition = LanguageIndex(game.languages, current.Language);
+  settings.PendingLanguage = current.Language;
+  settings.PendingMusic = current.Music;
+  settings.PendingSounds = current.Sounds;
+  settings.PendingScreen = current.GameScreen;
+  settings.PendingResolution = current.Resolution;
+  HighlightSettings(game, NoSlot);
+  StartSlideIn(settings.Panel);
+  game.shell.ScreenState = Settings;
+}
+
+const ScreenHandlers kSettingsScreen{DrawSettings, StepSettings, HoverSettings, ClickSettings,
+                                     EscapeSettings};
+
+}  // namespace orl
