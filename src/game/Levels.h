@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orl {
 
@@ -65,5 +66,13 @@ bool NextLevel(std::int64_t column, std::int64_t row, std::int64_t& nextColumn,
 // dir ends with "/"; the file is dir + "Orlimen.scores".
 bool LoadScores(LevelState& levels, const std::string& dir);
 bool SaveScores(const LevelState& levels, const std::string& dir);
+
+// The scores file's content: 50 lines, BestStars then Locked of levels 1..25.
+std::string ScoresText(const LevelState& levels);
+// Reads such a content into BestStars and Locked of all 25 levels.
+void ReadScoresText(LevelState& levels, std::string_view text);
+// One scores line as a number: blanks, sign, "$" hex, "%" binary or decimal
+// digits up to the first other character; no digits give 0.
+std::int64_t ParseScoreNumber(std::string_view line);
 
 }  // namespace orl

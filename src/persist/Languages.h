@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct Languages {
   ~Languages();
   Languages(const Languages&) = delete;
   Languages& operator=(const Languages&) = delete;
-  Impl* impl = nullptr;
+  std::unique_ptr<Impl> impl;
 };
 
 // LANG up to its first "."; empty when unset.
