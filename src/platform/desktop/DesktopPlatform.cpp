@@ -1,0 +1,47 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopSprites.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/GtkSession.h"
+#include "platform/desktop/InputState.h"
+#include "platform/desktop/SdlSound.h"
+#include "platform/soft/SoftCanvas.h"
+#include "platform/soft/SoftFonts.h"
+#include "platform/soft/SoftImages.h"
+#include "platform/soft/SoftSprites.h"
+
+namespace orl::platform::desktop {
+
+// Members are built in this order and torn down in reverse: the sound stops
+// first, then the screen and window go, then the pictures.
+struct DesktopPlatform::Impl {
+  Impl(int argc, char** argv) : system(argc, argv), session(argc, argv) {}
+
+  DesktopSystem system;
+  DesktopClock clock;
+  DesktopRandom random;
+  GtkSession session;
+  InputState inputState;
+  soft::PictureStore pictures;
+  soft::SoftSprites softSprites{pictures};
+  soft::SoftImages images{pictures};
+  soft::SoftFonts fonts;
+  soft::SoftCanvas canvas{pictures, fonts};
+  DesktopDisplay display{session, inputState, pictures, softSprites};
+  DesktopSprites sprites{softSprites, display.screen()};
+  DesktopInput input{session, inputState, display.window()};
+  SdlSound sound;
+  Platform platform{system, clock, random, input,  display,
+                    sprites, images, fonts, canvas, sound};
+};
+
+DesktopPlatform::DesktopPlatform(int argc, char** argv)
+    : impl_(std::make_unique<Impl>(argc, argv)) {}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+Platform& DesktopPlatform::platform() { return impl_->platform; }
+
+}  // namespace orl::platform::desktop

@@ -1,0 +1,308 @@
+#include "platform/desktop/GlScreen.h"
+
+#include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace orl::platform::desktop {
+
+namespace {
+
+constexpr int kVisualAttributes[] = {GLX_RGBA,     GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,
+                                     GLX_GREEN_SIZE, 8,              GLX_BLUE_SIZE, 8,
+                                     None};
+
+bool ListsExtension(const char* extensions, std::string_view name) {
+  if (extensions == nullptr) return false;
+  std::string_view list(extensions);
+  while (!list.empty()) {
+    const std::size_t end = list.find(' ');
+    if (list.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+template <typename Function>
+Function GlxFunction(const char* name) {
+  return reinterpret_cast<Function>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
+}
+
+}  // namespace
+
+GlScreen::~GlScreen() { Close(); }
+
+bool GlScreen::Available(::Display* display) {
+  int errorBase = 0, eventBase = 0;
+  return display != nullptr && glXQueryExtension(display, &errorBase, &eventBase);
+}
+
+unsigned long GlScreen::ChooseVisual(::Display* display, int screen) {
+  if (!Available(display)) return 0;
+  XVisualInfo* info = glXChooseVisual(display, screen, const_cast<int*>(kVisualAttributes));
+  if (info == nullptr) return 0;
+  const unsigned long id = info->visualid;
+  XFree(info);
+  return id;
+}
+
+bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::int64_t width,
+                    std::int64_t height, double refreshRate) {
+  if (IsOpen() || display == nullptr || window == 0 || width <= 0 || height <= 0) return false;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes)) return false;
+  XVisualInfo wanted{};
+  wanted.visualid = XVisualIDFromVisual(attributes.visual);
+  wanted.screen = screen;
+  int count = 0;
+  XVisualInfo* info =
+      XGetVisualInfo(display, VisualIDMask | VisualScreenMask, &wanted, &count);
+  if (info == nullptr) return false;
+  GLXContext context = glXCreateContext(display, info, nullptr, True);
+  XFree(info);
+  if (context == nullptr) return false;
+  if (!glXMakeCurrent(display, window, context)) {
+    glXDestroyContext(display, context);
+    return false;
+  }
+  display_ = display;
+  window_ = window;
+  context_ = context;
+  width_ = width;
+  height_ = height;
+  refreshRate_ = refreshRate;
+  textures_.reserve(512);
+  SetUpState();
+  EnableSwapControl(window);
+  // Both buffers start black rather than with whatever the server had.
+  for (int i = 0; i < 2; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glXSwapBuffers(display_, window_);
+  }
+  return true;
+}
+
+void GlScreen::SetUpState() {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide_);
+  glViewport(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, static_cast<double>(width_), static_cast<double>(height_), 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DITHER);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  // Pictures are premultiplied: the source counts fully, the screen by what
+  // the picture leaves uncovered.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
+  blending_ = false;
+  boundTexture_ = 0;
+  glClearColor(0, 0, 0, 1);
+}
+
+void GlScreen::EnableSwapControl(unsigned long window) {
+  // Only what the screen itself lists: Mesa on Xvfb offers the functions in
+  // its client string but crashes when they are called.
+  const char* extensions = glXQueryExtensionsString(display_, DefaultScreen(display_));
+  bool enabled = false;
+  if (ListsExtension(extensions, "GLX_EXT_swap_control")) {
+    using SwapIntervalExt = void (*)(::Display*, GLXDrawable, int);
+    if (auto set = GlxFunction<SwapIntervalExt>("glXSwapIntervalEXT")) {
+      set(display_, window, 1);
+      enabled = true;
+    }
+  } else if (ListsExtension(extensions, "GLX_MESA_swap_control")) {
+    using SwapIntervalMesa = int (*)(unsigned);
+    if (auto set = GlxFunction<SwapIntervalMesa>("glXSwapIntervalMESA")) {
+      enabled = set(1) == 0;
+    }
+  } else if (ListsExtension(extensions, "GLX_SGI_swap_control")) {
+    using SwapIntervalSgi = int (*)(int);
+    if (auto set = GlxFunction<SwapIntervalSgi>("glXSwapIntervalSGI")) enabled = set(1) == 0;
+  }
+  // The swaps alone hold the rate only on a display refreshing at it; on
+  // any other the limiter holds it (and the swaps still avoid tearing).
+  vsyncPaces_ = enabled && std::fabs(refreshRate_ - frameRate_) < 1.0;
+}
+
+void GlScreen::DeleteTextures() {
+  for (auto& [sprite, texture] : textures_) {
+    if (texture.id != 0) glDeleteTextures(1, &texture.id);
+  }
+  textures_.clear();
+}
+
+void GlScreen::Close() {
+  if (!IsOpen()) return;
+  DeleteTextures();
+  glXMakeCurrent(display_, None, nullptr);
+  glXDestroyContext(display_, context_);
+  context_ = nullptr;
+  display_ = nullptr;
+  window_ = 0;
+  width_ = height_ = 0;
+}
+
+void GlScreen::SetFrameRate(int framesPerSecond) {
+  frameRate_ = framesPerSecond;
+  limiter_.SetRate(framesPerSecond);
+  if (IsOpen()) EnableSwapControl(window_);
+}
+
+void GlScreen::Flip() {
+  if (!vsyncPaces_) {
+    const auto wait = limiter_.WaitBeforeFrame(FrameLimiter::Clock::now());
+    if (wait > FrameLimiter::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+  }
+  if (IsOpen()) glXSwapBuffers(display_, window_);
+}
+
+void GlScreen::Clear(Colour colour) {
+  if (!IsOpen()) return;
+  glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GlScreen::Texture* GlScreen::TextureFor(int sprite, const soft::Picture& picture) {
+  // A number drawn for the first time gets its entry here; entries stay
+  // when sprites are freed, so a frame never allocates once every number
+  // has been seen.
+  Texture& texture = textures_[sprite];
+  if (texture.id == 0 || texture.picture != &picture || texture.version != picture.version) {
+    Upload(texture, picture);
+  }
+  return texture.id != 0 ? &texture : nullptr;
+}
+
+void GlScreen::Upload(Texture& texture, const soft::Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0 || picture.width > maxTextureSide_ ||
+      picture.height > maxTextureSide_) {
+    return;
+  }
+  const bool fresh = texture.id == 0;
+  if (fresh) glGenTextures(1, &texture.id);
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  boundTexture_ = texture.id;
+  if (fresh) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    texture.filter = GL_NEAREST;
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(picture.stride / 4));
+  // Native-endian ARGB words are BGRA with the reversed packed type on any
+  // byte order.
+  if (!fresh && texture.width == picture.width && texture.height == picture.height) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(picture.width),
+                    static_cast<GLsizei>(picture.height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    picture.pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(picture.width),
+                 static_cast<GLsizei>(picture.height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 picture.pixels.data());
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  texture.picture = &picture;
+  texture.version = picture.version;
+  texture.width = picture.width;
+  texture.height = picture.height;
+}
+
+void GlScreen::Draw(int sprite, std::int64_t x, std::int64_t y, bool blended) {
+  if (!IsOpen()) return;
+  const soft::Picture* picture = pictures_.Sprite(sprite);
+  if (picture == nullptr) return;
+  Texture* texture = TextureFor(sprite, *picture);
+  if (texture == nullptr) return;
+
+  if (boundTexture_ != texture->id) {
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    boundTexture_ = texture->id;
+  }
+  const bool zoomed =
+      picture->zoomWidth != picture->width || picture->zoomHeight != picture->height;
+  const int filter = smooth_ && zoomed ? GL_LINEAR : GL_NEAREST;
+  if (texture->filter != filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    texture->filter = filter;
+  }
+  if (blending_ != blended) {
+    if (blended) {
+      glEnable(GL_BLEND);
+    } else {
+      glDisable(GL_BLEND);
+    }
+    blending_ = blended;
+  }
+  const auto left = static_cast<GLfloat>(x);
+  const auto top = static_cast<GLfloat>(y);
+  const auto right = static_cast<GLfloat>(x + picture->zoomWidth);
+  const auto bottom = static_cast<GLfloat>(y + picture->zoomHeight);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(left, top);
+  glTexCoord2f(1, 0);
+  glVertex2f(right, top);
+  glTexCoord2f(1, 1);
+  glVertex2f(right, bottom);
+  glTexCoord2f(0, 1);
+  glVertex2f(left, bottom);
+  glEnd();
+}
+
+bool GlScreen::Read(std::int64_t x, std::int64_t y, soft::Picture& into) {
+  if (!IsOpen() || x < 0 || y < 0 || into.width <= 0 || into.height <= 0 ||
+      x + into.width > width_ || y + into.height > height_) {
+    return false;
+  }
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(into.stride / 4));
+  // GL counts rows from the bottom.
+  glReadPixels(static_cast<GLint>(x), static_cast<GLint>(height_ - y - into.height),
+               static_cast<GLsizei>(into.width), static_cast<GLsizei>(into.height), GL_BGRA,
+               GL_UNSIGNED_INT_8_8_8_8_REV, into.pixels.data());
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  const auto rowBytes = static_cast<std::size_t>(into.stride);
+  std::vector<std::uint8_t> swap(rowBytes);
+  for (std::int64_t top = 0, bottom = into.height - 1; top < bottom; ++top, --bottom) {
+    std::uint8_t* a = into.pixels.data() + top * into.stride;
+    std::uint8_t* b = into.pixels.data() + bottom * into.stride;
+    std::memcpy(swap.data(), a, rowBytes);
+    std::memcpy(a, b, rowBytes);
+    std::memcpy(b, swap.data(), rowBytes);
+  }
+  for (std::int64_t row = 0; row < into.height; ++row) {
+    std::uint32_t* pixel = into.Row(row);
+    for (std::int64_t col = 0; col < into.width; ++col) pixel[col] |= 0xff000000u;
+  }
+  return true;
+}
+
+void GlScreen::Forget(int sprite) {
+  auto found = textures_.find(sprite);
+  if (found == textures_.end()) return;
+  Texture& texture = found->second;
+  if (texture.id != 0 && IsOpen()) {
+    if (boundTexture_ == texture.id) boundTexture_ = 0;
+    glDeleteTextures(1, &texture.id);
+  }
+  texture = Texture{};
+}
+
+}  // namespace orl::platform::desktop

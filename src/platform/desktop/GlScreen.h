@@ -1,0 +1,84 @@
+// The game screen drawn with OpenGL through GLX on an X window: every sprite
+// a texture, drawn as a quad in an orthographic projection with y downwards.
+// A sprite's texture is uploaded when its pixels changed, never otherwise.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/Platform.h"
+#include "platform/desktop/FrameLimiter.h"
+#include "platform/soft/SoftSprites.h"
+
+typedef struct _XDisplay Display;
+typedef struct __GLXcontextRec* GLXContext;
+
+namespace orl::platform::desktop {
+
+class GlScreen {
+ public:
+  explicit GlScreen(soft::PictureStore& pictures) : pictures_(pictures) {}
+  ~GlScreen();
+  GlScreen(const GlScreen&) = delete;
+  GlScreen& operator=(const GlScreen&) = delete;
+
+  // Whether the X display can render with GLX at all.
+  static bool Available(::Display* display);
+  // The X visual (id) of a double-buffered true-colour GLX visual: the
+  // window for the screen is created with it. 0 when there is none.
+  static unsigned long ChooseVisual(::Display* display, int screen);
+
+  // A context on the window (created with the visual above), current from
+  // now on. `refreshRate` of the monitor in Hz, 0 when unknown.
+  bool Open(::Display* display, int screen, unsigned long window, std::int64_t width,
+            std::int64_t height, double refreshRate);
+  void Close();
+  bool IsOpen() const { return context_ != nullptr; }
+  std::int64_t width() const { return width_; }
+  std::int64_t height() const { return height_; }
+
+  void SetFrameRate(int framesPerSecond);
+  void SetSmoothFiltering(bool smooth) { smooth_ = smooth; }
+
+  void Flip();
+  void Clear(Colour colour);
+  void Draw(int sprite, std::int64_t x, std::int64_t y, bool blended);
+  // Reads a rectangle of the frame drawn so far into `into` (its own size),
+  // opaque; false when the rectangle is not on the screen.
+  bool Read(std::int64_t x, std::int64_t y, soft::Picture& into);
+
+  // The sprite's texture is of no further use.
+  void Forget(int sprite);
+
+ private:
+  struct Texture {
+    unsigned id = 0;
+    const soft::Picture* picture = nullptr;
+    std::uint64_t version = 0;
+    std::int64_t width = 0, height = 0;
+    int filter = 0;
+  };
+
+  Texture* TextureFor(int sprite, const soft::Picture& picture);
+  void Upload(Texture& texture, const soft::Picture& picture);
+  void SetUpState();
+  void EnableSwapControl(unsigned long window);
+  void DeleteTextures();
+
+  soft::PictureStore& pictures_;
+  ::Display* display_ = nullptr;
+  unsigned long window_ = 0;
+  GLXContext context_ = nullptr;
+  std::int64_t width_ = 0, height_ = 0;
+  int maxTextureSide_ = 0;
+  bool smooth_ = false;
+  bool blending_ = false;
+  unsigned boundTexture_ = 0;
+  bool vsyncPaces_ = false;  // the display's swaps hold the rate by themselves
+  double refreshRate_ = 0;
+  int frameRate_ = 60;
+  FrameLimiter limiter_;
+  std::unordered_map<int, Texture> textures_;  // by sprite number
+};
+
+}  // namespace orl::platform::desktop

@@ -1,0 +1,73 @@
+#include "platform/desktop/GtkSession.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <vector>
+
+#include "platform/desktop/GlScreen.h"
+
+namespace orl::platform::desktop {
+
+GtkSession::GtkSession(int argc, char** argv) {
+  // GL draws on X windows, whatever session the desktop runs.
+  gdk_set_allowed_backends("x11");
+  g_set_prgname("Orlimen");
+  // GTK takes its own options out of the list it is given: give it a copy,
+  // the program keeps its parameters as they came.
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.push_back(nullptr);
+  int count = argc;
+  char** list = arguments.data();
+  if (!gtk_init_check(&count, &list)) return;
+  display_ = gdk_display_get_default();
+  if (display_ == nullptr || !GDK_IS_X11_DISPLAY(display_)) {
+    display_ = nullptr;
+    return;
+  }
+  // The game sizes everything in device pixels.
+  gdk_x11_display_set_window_scale(display_, 1);
+}
+
+::Display* GtkSession::xDisplay() const {
+  return display_ != nullptr ? gdk_x11_display_get_xdisplay(display_) : nullptr;
+}
+
+int GtkSession::xScreen() const {
+  return display_ != nullptr ? gdk_x11_screen_get_screen_number(gdk_display_get_default_screen(display_))
+                             : 0;
+}
+
+void GtkSession::Pump() {
+  if (display_ == nullptr) return;
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+std::int64_t GtkSession::MonitorCount() const {
+  if (display_ == nullptr) return 0;
+  return gdk_display_get_n_monitors(display_);
+}
+
+MonitorArea GtkSession::FirstMonitor() const {
+  MonitorArea area;
+  if (display_ == nullptr) return area;
+  GdkMonitor* monitor = gdk_display_get_monitor_at_point(display_, 0, 0);
+  if (monitor == nullptr) return area;
+  GdkRectangle geometry{};
+  gdk_monitor_get_geometry(monitor, &geometry);
+  area.x = geometry.x;
+  area.y = geometry.y;
+  area.width = geometry.width;
+  area.height = geometry.height;
+  area.refreshRate = gdk_monitor_get_refresh_rate(monitor) / 1000.0;
+  return area;
+}
+
+GdkVisual* GtkSession::GlVisual() const {
+  ::Display* x = xDisplay();
+  const unsigned long id = GlScreen::ChooseVisual(x, xScreen());
+  if (id == 0) return nullptr;
+  return gdk_x11_screen_lookup_visual(gdk_display_get_default_screen(display_), id);
+}
+
+}  // namespace orl::platform::desktop

@@ -1,0 +1,45 @@
+// GTK on the X11 backend: started once, pumped once per frame, and the
+// desktop's monitors.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+typedef struct _XDisplay Display;
+typedef struct _GdkDisplay GdkDisplay;
+typedef struct _GdkVisual GdkVisual;
+
+namespace orl::platform::desktop {
+
+struct MonitorArea {
+  std::int64_t x = 0, y = 0, width = 0, height = 0;
+  double refreshRate = 0;  // Hz, 0 when unknown
+};
+
+class GtkSession {
+ public:
+  GtkSession(int argc, char** argv);
+  GtkSession(const GtkSession&) = delete;
+  GtkSession& operator=(const GtkSession&) = delete;
+
+  // Whether GTK could open the X display.
+  bool ready() const { return display_ != nullptr; }
+  GdkDisplay* display() const { return display_; }
+  ::Display* xDisplay() const;
+  int xScreen() const;
+
+  // Handles everything the desktop sent since the last call.
+  void Pump();
+
+  std::int64_t MonitorCount() const;
+  // The monitor that holds the desktop point (0, 0).
+  MonitorArea FirstMonitor() const;
+  // The visual GL draws with; nullptr without GLX.
+  GdkVisual* GlVisual() const;
+
+ private:
+  GdkDisplay* display_ = nullptr;
+};
+
+}  // namespace orl::platform::desktop

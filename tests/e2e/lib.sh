@@ -1,0 +1,319 @@
+# Shared by the end-to-end tests: an X server of the test's own, the game
+# started from a copy of the program folder with a temporary home, and
+# xdotool (its plain XTEST form) to drive it. Every wait has a time limit;
+# everything started here is stopped by its process id when the test ends.
+#
+# A test is run as `bash test_x.sh BIN_DIR OUT_DIR`:
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_begin "$@"
+#   e2e_start_xvfb 1920 1080
+#   e2e_make_game_dir; e2e_start_game
+#   ...
+#   e2e_pass
+# Its files (log, screenshots, program output) are kept in OUT_DIR/<test>.
+
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_GAME_PID=
+E2E_GAME_STATUS=
+
+e2e_log() { printf '[%s] %s\n' "${E2E_NAME:-e2e}" "$*" >&2; }
+
+e2e_fail() {
+  e2e_log "FAILED: $*"
+  if [ -n "${E2E_OUT:-}" ] && [ -n "${DISPLAY:-}" ]; then
+    /usr/bin/import -window root "$E2E_OUT/failure.png" 2>/dev/null || true
+  fi
+  e2e_show_files
+  exit 1
+}
+
+e2e_pass() {
+  e2e_log "passed"
+  exit 0
+}
+
+# What the game wrote, for the test's output when it fails.
+e2e_show_files() {
+  local f
+  for f in "${E2E_OUT:-/nonexistent}"/game.err "${E2E_OUT:-/nonexistent}"/game.log; do
+    [ -s "$f" ] || continue
+    e2e_log "---- $(basename "$f") (last lines)"
+    tail -n 25 "$f" >&2 || true
+  done
+}
+
+# BIN_DIR OUT_DIR
+e2e_begin() {
+  [ $# -ge 2 ] || { echo "usage: $0 BIN_DIR OUT_DIR" >&2; exit 2; }
+  E2E_BIN=$(cd "$1" && pwd)
+  E2E_NAME=$(basename "${BASH_SOURCE[1]}" .sh)
+  mkdir -p "$2"
+  E2E_OUT="$(cd "$2" && pwd)/$E2E_NAME"
+  rm -rf "$E2E_OUT"
+  mkdir -p "$E2E_OUT"
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orlimen-e2e.XXXXXX")
+  E2E_HOME="$E2E_TMP/home"
+  E2E_SAVE="$E2E_HOME/.Kelvaro/Orlimen/"
+  mkdir -p "$E2E_HOME"
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  for tool in Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+  done
+}
+
+# Stops what the test started, newest first: each by its process id.
+e2e_cleanup() {
+  local i pid
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill "$pid" 2>/dev/null || continue
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ] && break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+
+# Runs a command until it succeeds, at most SECONDS long.
+e2e_until() {
+  local seconds=$1
+  shift
+  timeout "$seconds" bash -c 'until "$@"; do sleep 0.05; done' _ "$@"
+}
+
+# ------------------------------------------------------------ X servers ----
+
+# Xvfb with GLX at WIDTH x HEIGHT on a free display; exports DISPLAY.
+e2e_start_xvfb() {
+  local width=$1 height=$2 number="$E2E_TMP/display"
+  : >"$number"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" +extension GLX -nolisten tcp -noreset \
+    3>"$number" >"$E2E_OUT/xserver.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_until 30 test -s "$number" || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number")"
+}
+
+# Xorg with the dummy driver: the server with XF86VidMode, offering the
+# video modes given as WxH arguments (the first is the screen's size).
+e2e_start_xorg_dummy() {
+  command -v Xorg >/dev/null || e2e_fail "Xorg is not installed"
+  [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || e2e_fail "the dummy video driver is missing"
+  local config="$E2E_TMP/dummy.conf" number="$E2E_TMP/display" mode modelines="" names=""
+  for mode in "$@"; do
+    local w=${mode%x*} h=${mode#*x}
+    # Any timing will do for a dummy screen: 60 Hz with generous blanking.
+    local clock=$(((w + 160) * (h + 40) * 60 / 1000000 + 1))
+    modelines+="  Modeline \"$mode\" $clock $w $((w + 48)) $((w + 80)) $((w + 160)) $h $((h + 3)) $((h + 8)) $((h + 40))"$'\n'
+    names+=" \"$mode\""
+  done
+  cat >"$config" <<EOF
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0 - 1000.0
+  VertRefresh 5.0 - 200.0
+$modelines
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Modes $names
+  EndSubSection
+EndSection
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+EndSection
+EOF
+  : >"$number"
+  Xorg -config "$config" -logfile "$E2E_OUT/xorg.log" -displayfd 3 -nolisten tcp -noreset \
+    3>"$number" >"$E2E_OUT/xserver.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_until 30 test -s "$number" || e2e_fail "Xorg did not start (see xorg.log)"
+  export DISPLAY=":$(head -n1 "$number")"
+}
+
+# openbox, for tests that need focus changes, minimising or _NET_WM states.
+e2e_start_openbox() {
+  mkdir -p "$E2E_TMP/wm"
+  HOME="$E2E_TMP/wm" openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_until 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    e2e_fail "openbox did not start"
+}
+
+# ------------------------------------------------------------- the game ----
+
+# A copy of the program folder (the program finds its files next to
+# itself): the executable, and links to the data pack and the languages.
+e2e_make_game_dir() {
+  E2E_GAME="$E2E_TMP/game/"
+  mkdir -p "$E2E_GAME"
+  cp "$E2E_BIN/Orlimen" "$E2E_GAME"
+  local name
+  for name in Orlimen.data Orlimen.languages; do
+    [ -e "$E2E_BIN/$name" ] && ln -s "$E2E_BIN/$name" "$E2E_GAME$name"
+  done
+  return 0
+}
+
+# Whether the program folder has what a full start needs.
+e2e_have_assets() {
+  [ -e "$E2E_BIN/Orlimen.data" ] && [ -e "$E2E_BIN/Orlimen.languages" ]
+}
+
+# Orlimen.prefs in the per-user folder: GAMESCREEN RESOLUTION [MUSIC [LANGUAGE]]
+e2e_write_prefs() {
+  mkdir -p "$E2E_SAVE"
+  {
+    printf '\xef\xbb\xbf\n'
+    printf '; Orlimen Preferences\n[Settings]\n'
+    printf 'Language = %s\nMusic = %s\nGameScreen = %s\nResolution = %s\n' \
+      "${4:-en_GB}" "${3:-1}" "$1" "$2"
+    printf 'Completed = 0\nSounds = 1\nMusicVolume = 100\n'
+  } >"$E2E_SAVE/Orlimen.prefs"
+}
+
+# Starts the game with /LOG (and any further parameters) in the background.
+# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file.
+e2e_start_game() {
+  local pidfile="$E2E_TMP/game.pid"
+  E2E_STATUS_FILE="$E2E_TMP/game.status"
+  rm -f "$pidfile" "$E2E_STATUS_FILE"
+  local audio=(SDL_AUDIODRIVER=dummy)
+  if [ -n "${E2E_AUDIO_FILE:-}" ]; then
+    audio=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$E2E_AUDIO_FILE")
+  fi
+  E2E_START_NS=$(date +%s%N)
+  (
+    cd "$E2E_TMP"
+    env HOME="$E2E_HOME" LANG=en_GB.UTF-8 "${audio[@]}" "$E2E_GAME/Orlimen" /LOG "$@" \
+      >"$E2E_OUT/game.out" 2>"$E2E_OUT/game.err" &
+    echo $! >"$pidfile"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$E2E_STATUS_FILE"
+  ) &
+  E2E_PIDS+=($!)
+  e2e_until 10 test -s "$pidfile" || e2e_fail "the game did not start"
+  E2E_GAME_PID=$(cat "$pidfile")
+  E2E_PIDS+=("$E2E_GAME_PID")
+}
+
+# Waits for the game to end; sets E2E_GAME_STATUS.
+e2e_wait_game_exit() {
+  local seconds=${1:-30}
+  e2e_until "$seconds" test -s "$E2E_STATUS_FILE" || e2e_fail "the game did not end within $seconds s"
+  E2E_GAME_STATUS=$(cat "$E2E_STATUS_FILE")
+  e2e_copy_log
+}
+
+e2e_game_running() { [ -n "$E2E_GAME_PID" ] && [ ! -s "$E2E_STATUS_FILE" ]; }
+
+# The run's log file (there is one per run, in the save folder).
+e2e_log_file() {
+  ls -1t "$E2E_SAVE"Log\ *.log 2>/dev/null | head -n1
+}
+
+e2e_copy_log() {
+  local log
+  log=$(e2e_log_file)
+  if [ -n "$log" ]; then cp "$log" "$E2E_OUT/game.log"; fi
+  return 0
+}
+
+# Waits until the log has a line (fixed string); the log is written in
+# blocks, so this is for lines before a message box or after exit.
+e2e_wait_log_line() {
+  local line=$1 seconds=${2:-30}
+  e2e_until "$seconds" bash -c 'log=$(ls -1t "$1"Log\ *.log 2>/dev/null | head -n1); [ -n "$log" ] && grep -qxF -- "$2" "$log"' _ "$E2E_SAVE" "$line" ||
+    e2e_fail "no log line '$line' within $seconds s"
+}
+
+# ------------------------------------------------------------- windows ----
+
+# The id of the first visible window whose name matches the pattern.
+e2e_find_window() {
+  local pattern=$1 seconds=${2:-30} id
+  id=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n1) || true
+  [ -n "$id" ] || e2e_fail "no window '$pattern' within $seconds s"
+  echo "$id"
+}
+
+# The game window (its title starts with the name and the version).
+e2e_game_window() { e2e_find_window '^Orlimen [0-9]' "${1:-60}"; }
+
+e2e_focus() {
+  timeout 10 xdotool windowfocus --sync "$1" || e2e_fail "could not focus window $1"
+}
+
+# Sets WIN_X WIN_Y WIN_W WIN_H of a window.
+e2e_geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(timeout 10 xdotool getwindowgeometry --shell "$1")"
+  WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+}
+
+# Keys and clicks through XTEST, as a player's.
+e2e_key() { timeout 10 xdotool key --delay 40 "$@"; }
+
+# Click with the left (1) or right (3) button at a point of the window.
+e2e_click() {
+  local window=$1 x=$2 y=$3 button=${4:-1}
+  e2e_geometry "$window"
+  timeout 10 xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + y))
+  timeout 10 xdotool click "$button"
+}
+
+# Answers the message box "Orlimen::..." with Return; prints its text.
+e2e_answer_message_box() {
+  local id
+  id=$(e2e_find_window '^Orlimen::' "${1:-30}")
+  e2e_focus "$id"
+  e2e_key Return
+}
+
+# ---------------------------------------------------------- screenshots ----
+
+# F2 in the game; the new screenshot is converted to OUT/NAME.png.
+e2e_screenshot() {
+  local name=$1 before after file
+  before=$(ls -1 "$E2E_SAVE" 2>/dev/null | grep -c '\.bmp$' || true)
+  e2e_key F2
+  e2e_until 20 bash -c '[ "$(ls -1 "$1" 2>/dev/null | grep -c "\.bmp$")" -gt "$2" ]' _ "$E2E_SAVE" "$before" ||
+    e2e_fail "F2 wrote no screenshot"
+  file=$(ls -1t "$E2E_SAVE"*.bmp | head -n1)
+  # The file is complete once its size stops changing.
+  e2e_until 10 bash -c 's1=$(stat -c %s "$1"); sleep 0.2; [ "$s1" = "$(stat -c %s "$1")" ]' _ "$file" || true
+  /usr/bin/convert "$file" "$E2E_OUT/$name.png" || e2e_fail "could not convert $file"
+  echo "$E2E_OUT/$name.png"
+}
+
+# The whole X screen, as the server has it.
+e2e_root_screenshot() {
+  /usr/bin/import -window root "$E2E_OUT/$1.png" || e2e_fail "could not grab the screen"
+  echo "$E2E_OUT/$1.png"
+}
+
+# "R G B" of one pixel of a PNG.
+e2e_pixel() {
+  /usr/bin/convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# Width and height of a picture, as "WxH".
+e2e_picture_size() { /usr/bin/identify -format '%wx%h' "$1"; }
