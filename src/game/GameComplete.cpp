@@ -7,10 +7,10 @@
 #include "display/Text.h"
 #include "game/FillPlaceholder.h"
 #include "game/Levels.h"
-#include "game/PanelSlide.h"
 #include "game/Play.h"
 #include "game/ResultScreens.h"
 #include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 #include "shell/ScreenHandlers.h"
 
@@ -25,10 +25,8 @@ constexpr std::int64_t kHeightPercent = 65;
 constexpr std::int64_t kAllStars = 75;
 
 // The close mark, in design units of a 1263 x 1120 picture.
-constexpr std::int64_t kDesignWidth = 1263;
-constexpr std::int64_t kDesignHeight = 1120;
-constexpr std::int64_t kCloseLeft = 1129, kCloseRight = 1245;
-constexpr std::int64_t kCloseTop = 97, kCloseBottom = 216;
+constexpr PanelSize kDesignSize{1263, 1120};
+constexpr DesignRect kCloseMark{1129, 97, 1245, 216};
 
 struct Line {
   std::int64_t top;
@@ -54,7 +52,6 @@ std::int64_t StarTotal(const LevelState& levels) {
 
 void DrawTexts(Game& game, std::int64_t width, std::int64_t total) {
   platform::Canvas& canvas = game.canvas();
-  canvas.UseBlendedTextMode();
   canvas.SelectFont(kTitleFont);
   DrawPanelTitle(game, width, kTitleY, game.languages.Text("tGcCONGRATULATIONS"));
   canvas.SelectFont(kTextFont);
@@ -69,14 +66,12 @@ void DrawTexts(Game& game, std::int64_t width, std::int64_t total) {
 
 void DrawGameComplete(Game& game) {
   DrawPlayingScreen(game);
-  const PanelState& panel = game.play.GameCompletePanel;
   game.display().DisplaySprite(SpriteDim, 0, 0, true);
-  game.display().DisplaySprite(SpriteGameCompletePanel, panel.X, panel.Y, true);
+  DrawPanel(game, game.play.GameCompletePanel, SpriteGameCompletePanel);
 }
 
 void StepGameComplete(Game& game) {
-  ButtonTable<0> noButtons;
-  if (!SlidePanel(game.play.GameCompletePanel, noButtons)) return;
+  if (!SlidePanel(game.play.GameCompletePanel)) return;
   ReturnToMenuMusic(game);
   EnterMainMenu(game);
 }
@@ -88,46 +83,33 @@ void ClickGameComplete(Game& game) {
     panel.SlideCounter = -kSlideFrames;
 }
 
-void EscapeGameComplete(Game& game) {
-  PanelState& panel = game.play.GameCompletePanel;
-  if (panel.SlideCounter == 0) panel.SlideCounter = -kSlideFrames;
-}
+void EscapeGameComplete(Game& game) { StartSlideOut(game.play.GameCompletePanel); }
 
 }  // namespace
 
 void BuildGameComplete(Game& game) {
-  platform::Sprites& sprites = game.sprites();
-  sprites.Free(SpriteGameCompletePanel);
-  sprites.Copy(SpriteGameCompleteBase, SpriteGameCompletePanel);
-  const std::int64_t width = sprites.PixelWidth(SpriteGameCompletePanel);
-  const std::int64_t height = sprites.PixelHeight(SpriteGameCompletePanel);
-  if (game.canvas().StartDrawingSprite(SpriteGameCompletePanel)) {
-    DrawTexts(game, width, StarTotal(game.levels));
+  const PanelSize picture = PictureSize(game, SpriteGameCompleteBase);
+  if (StartPanelCopy(game, SpriteGameCompletePanel, SpriteGameCompleteBase)) {
+    DrawTexts(game, picture.width, StarTotal(game.levels));
     game.canvas().StopDrawing();
   }
 
-  const Layout& layout = game.layout;
-  const std::int64_t zoomedHeight = (layout.ScreenHeight / 100) * kHeightPercent;
-  const std::int64_t zoomedWidth = height > 0 ? zoomedHeight * width / height : 0;
-  sprites.Zoom(SpriteGameCompletePanel, zoomedWidth, zoomedHeight);
+  const std::int64_t screenHeight = game.layout.ScreenHeight;
+  PanelSize zoomed;
+  zoomed.height = (screenHeight / 100) * kHeightPercent;
+  zoomed.width = picture.height > 0 ? zoomed.height * picture.width / picture.height : 0;
+  game.sprites().Zoom(SpriteGameCompletePanel, zoomed.width, zoomed.height);
 
   PanelState& panel = game.play.GameCompletePanel;
-  panel.X = layout.ScreenWidth / 2 - zoomedWidth / 2;
-  panel.Y = layout.ScreenHeight + 1;
-  panel.SlideStep =
-      (layout.ScreenHeight + zoomedHeight / 2 - layout.ScreenHeight / 2) / kSlideFrames + 1;
-
-  const std::int64_t restBase = layout.ScreenHeight - kSlideFrames * panel.SlideStep;
-  ButtonRecord& close = game.play.GameCompleteClose;
-  close.Left = panel.X + zoomedWidth * kCloseLeft / kDesignWidth;
-  close.Right = panel.X + zoomedWidth * kCloseRight / kDesignWidth;
-  close.Top = restBase + zoomedHeight * kCloseTop / kDesignHeight;
-  close.Bottom = restBase + zoomedHeight * kCloseBottom / kDesignHeight;
+  PlacePanelBelowScreen(game, panel, zoomed.width);
+  panel.SlideStep = SlideStepToMiddle(screenHeight, zoomed.height);
+  SetAreaRect(game.play.GameCompleteClose, panel.X, RestBase(screenHeight, panel.SlideStep),
+              zoomed, kDesignSize, kCloseMark);
 }
 
 void OpenGameComplete(Game& game) {
   BuildGameComplete(game);
-  game.play.GameCompletePanel.SlideCounter = kSlideFrames;
+  StartSlideIn(game.play.GameCompletePanel);
   game.play.GameCompletePanel.CurrentButton = 0;
   game.shell.ScreenState = GameComplete;
 }

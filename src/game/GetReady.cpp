@@ -3,6 +3,7 @@
 #include "display/AssetNumbers.h"
 #include "display/Text.h"
 #include "game/Play.h"
+#include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 #include "shell/ScreenHandlers.h"
 
@@ -19,7 +20,6 @@ constexpr std::int64_t kHoldFrames = 60;
 
 void DrawTexts(Game& game, std::int64_t width, const std::string& subtitle) {
   platform::Canvas& canvas = game.canvas();
-  canvas.UseBlendedTextMode();
   canvas.SelectFont(kTitleFont);
   DrawPanelTitle(game, width, kTitleY, game.languages.Text("tGetReadyTITLE"));
   canvas.SelectFont(kSubtitleFont);
@@ -32,7 +32,7 @@ void DrawGetReady(Game& game) {
   platform::Display& display = game.display();
   display.DisplaySprite(SpriteBackground, 0, 0, false);
   DrawIndicators(game);
-  display.DisplaySprite(SpriteGetReadyPanel, panel.X, panel.Y, true);
+  DrawPanel(game, panel, SpriteGetReadyPanel);
 }
 
 void StepGetReady(Game& game) {
@@ -55,26 +55,21 @@ void StepGetReady(Game& game) {
 }  // namespace
 
 void BuildGetReady(Game& game, const std::string& subtitle) {
-  platform::Sprites& sprites = game.sprites();
-  sprites.Free(SpriteGetReadyPanel);
-  sprites.Copy(SpriteGetReadyBase, SpriteGetReadyPanel);
-  const std::int64_t width = sprites.PixelWidth(SpriteGetReadyPanel);
-  const std::int64_t height = sprites.PixelHeight(SpriteGetReadyPanel);
-  if (game.canvas().StartDrawingSprite(SpriteGetReadyPanel)) {
-    DrawTexts(game, width, subtitle);
+  const PanelSize picture = PictureSize(game, SpriteGetReadyBase);
+  if (StartPanelCopy(game, SpriteGetReadyPanel, SpriteGetReadyBase)) {
+    DrawTexts(game, picture.width, subtitle);
     game.canvas().StopDrawing();
   }
 
   const Layout& layout = game.layout;
-  const std::int64_t zoomedWidth = (layout.ScreenWidth / 100) * kWidthPercent;
-  const std::int64_t zoomedHeight = width > 0 ? zoomedWidth * height / width : 0;
-  sprites.Zoom(SpriteGetReadyPanel, zoomedWidth, zoomedHeight);
+  PanelSize zoomed;
+  zoomed.width = (layout.ScreenWidth / 100) * kWidthPercent;
+  zoomed.height = picture.width > 0 ? zoomed.width * picture.height / picture.width : 0;
+  game.sprites().Zoom(SpriteGetReadyPanel, zoomed.width, zoomed.height);
 
   PanelState& panel = game.play.GetReadyPanel;
-  panel.X = layout.ScreenWidth / 2 - zoomedWidth / 2;
-  panel.Y = layout.ScreenHeight + 1;
-  panel.SlideStep = (layout.ScreenHeight - (layout.ScreenHeight / 2 - zoomedHeight / 2)) /
-                        kSlideFrames + 1;
+  PlacePanelBelowScreen(game, panel, zoomed.width);
+  panel.SlideStep = SlideStepToMiddle(layout.ScreenHeight, zoomed.height);
 }
 
 // Clicks, the menu button and Escape do nothing here.

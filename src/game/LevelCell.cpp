@@ -7,6 +7,7 @@
 #include "display/Text.h"
 #include "game/Levels.h"
 #include "game/Play.h"
+#include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 
 namespace orl {
@@ -16,7 +17,6 @@ namespace {
 constexpr int kNumberFont = 12;
 constexpr std::int64_t kNumberCentreX = 96;
 constexpr std::int64_t kNumberTop = 24;
-constexpr std::int64_t kHeightPercent = 75;
 constexpr std::array<int, 4> kStarsByBest = {ImageStar4, ImageStar3, ImageStar2, ImageStar1};
 
 }  // namespace
@@ -24,9 +24,8 @@ constexpr std::array<int, 4> kStarsByBest = {ImageStar4, ImageStar3, ImageStar2,
 void RefreshLevelCell(Game& game, std::int64_t column, std::int64_t row) {
   platform::Sprites& sprites = game.sprites();
   platform::Canvas& canvas = game.canvas();
-  const std::int64_t width = sprites.PixelWidth(SpriteLevelSelectPanel);
-  const std::int64_t height = sprites.PixelHeight(SpriteLevelSelectPanel);
-  sprites.Zoom(SpriteLevelSelectPanel, width, height);
+  const PanelSize picture = PictureSize(game, SpriteLevelSelectPanel);
+  sprites.Zoom(SpriteLevelSelectPanel, picture.width, picture.height);
 
   const LevelRecord& level = game.levels.At(column, row);
   if (canvas.StartDrawingSprite(SpriteLevelSelectPanel)) {
@@ -42,9 +41,8 @@ void RefreshLevelCell(Game& game, std::int64_t column, std::int64_t row) {
     canvas.StopDrawing();
   }
 
-  const std::int64_t zoomedHeight = (game.layout.ScreenHeight / 100) * kHeightPercent;
-  const std::int64_t zoomedWidth = height > 0 ? zoomedHeight * width / height : 0;
-  sprites.Zoom(SpriteLevelSelectPanel, zoomedWidth, zoomedHeight);
+  const PanelSize zoomed = RuleT(game.layout.ScreenHeight, picture);
+  sprites.Zoom(SpriteLevelSelectPanel, zoomed.width, zoomed.height);
 }
 
 }  // namespace orl

@@ -3,6 +3,7 @@
 #include "display/AssetNumbers.h"
 #include "display/Text.h"
 #include "game/Play.h"
+#include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 
 namespace orl {
@@ -16,19 +17,15 @@ constexpr std::int64_t kLabelCentreY = 67;
 }  // namespace
 
 void BuildLevelLabel(Game& game, const std::string& text) {
-  platform::Sprites& sprites = game.sprites();
   platform::Canvas& canvas = game.canvas();
-  sprites.Free(SpriteLevelPanel);
-  sprites.Copy(SpriteLevelPanelBase, SpriteLevelPanel);
-  if (canvas.StartDrawingSprite(SpriteLevelPanel)) {
-    canvas.UseBlendedTextMode();
+  if (StartPanelCopy(game, SpriteLevelPanel, SpriteLevelPanelBase)) {
     canvas.SelectFont(kLevelLabelFont);
     canvas.DrawText(kLabelCentreX - canvas.TextWidth(text) / 2,
                     kLabelCentreY - canvas.TextHeight(text) / 2, text, HighlightColour);
     canvas.StopDrawing();
   }
   const std::int64_t tile = game.layout.TileSize;
-  sprites.Zoom(SpriteLevelPanel, tile, tile / 2);
+  game.sprites().Zoom(SpriteLevelPanel, tile, tile / 2);
 }
 
 }  // namespace orl

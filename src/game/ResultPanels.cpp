@@ -4,27 +4,21 @@
 #include <string>
 
 #include "display/AssetNumbers.h"
-#include "display/Metrics.h"
 #include "display/Text.h"
 #include "game/FillPlaceholder.h"
 #include "game/Play.h"
+#include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 
 namespace orl {
 
 namespace {
 
-// Both panels are drawn on the main menu's picture, 1030 x 1404 design units;
-// buttons span the whole width with their label centred on x 515.
-constexpr std::int64_t kDesignWidth = 1030;
+// Both panels are drawn on the main menu's picture, 1404 design units high.
 constexpr std::int64_t kDesignHeight = 1404;
-constexpr std::int64_t kLabelCentre = 515;
-constexpr std::int64_t kButtonDesignHeight = 90;
 constexpr std::int64_t kTitleY = 117;
 constexpr std::int64_t kStarsY = 260;
 constexpr std::int64_t kTilesY = 740;
-constexpr std::int64_t kHeightPercent = 65;
-constexpr int kButtonFont = 0;
 constexpr int kLevelTitleFont = 18;
 constexpr int kQuickTitleFont = 24;
 constexpr int kTilesFont = 23;
@@ -56,23 +50,6 @@ std::size_t StarIndex(std::int64_t stars) {
   return static_cast<std::size_t>(stars < 0 ? 0 : (stars > 3 ? 3 : stars));
 }
 
-// One button picture: the template with its label in one colour.
-void BuildButtonPicture(Game& game, int sprite, const std::string& label,
-                        platform::Colour colour, float panelWidth) {
-  platform::Sprites& sprites = game.sprites();
-  platform::Canvas& canvas = game.canvas();
-  sprites.Free(sprite);
-  sprites.Copy(SpriteButtonTemplate, sprite);
-  if (canvas.StartDrawingSprite(sprite)) {
-    canvas.UseBlendedTextMode();
-    canvas.SelectFont(kButtonFont);
-    canvas.DrawText(kLabelCentre - canvas.TextWidth(label) / 2, 0, label, colour);
-    canvas.StopDrawing();
-  }
-  sprites.Zoom(sprite, RoundSingle(panelWidth),
-               RoundSingle(static_cast<double>(panelWidth) * kButtonDesignHeight / kDesignWidth));
-}
-
 struct ResultPanel {
   int sprite;
   int base;
@@ -87,42 +64,29 @@ std::array<std::int64_t, N> DrawResultPanel(Game& game, const ResultPanel& resul
                                             std::int64_t stars,
                                             const std::array<ButtonSpec, N>& specs,
                                             Extra extra, float& floatWidth) {
-  platform::Sprites& sprites = game.sprites();
   platform::Canvas& canvas = game.canvas();
-  sprites.Free(result.sprite);
-  sprites.Copy(result.base, result.sprite);
-  const std::int64_t width = sprites.PixelWidth(result.sprite);
-  const std::int64_t height = sprites.PixelHeight(result.sprite);
-
+  const PanelSize picture = PictureSize(game, result.base);
   std::array<std::int64_t, N> labelWidths{};
-  if (canvas.StartDrawingSprite(result.sprite)) {
-    canvas.UseBlendedTextMode();
+  if (StartPanelCopy(game, result.sprite, result.base)) {
     canvas.SelectFont(result.titleFont);
-    DrawPanelTitle(game, width, kTitleY, game.languages.Text(kTitleByStars[StarIndex(stars)]));
+    DrawPanelTitle(game, picture.width, kTitleY,
+                   game.languages.Text(kTitleByStars[StarIndex(stars)]));
     const int star = kBigStarsByStars[StarIndex(stars)];
-    canvas.DrawImage(star, width / 2 - game.images().Width(star) / 2, kStarsY);
-    extra(width);
-    canvas.SelectFont(kButtonFont);
+    canvas.DrawImage(star, picture.width / 2 - game.images().Width(star) / 2, kStarsY);
+    extra(picture.width);
+    canvas.SelectFont(kButtonLabelFont);
     for (std::size_t i = 0; i < N; ++i)
       labelWidths[i] = canvas.TextWidth(game.languages.Text(specs[i].label));
     canvas.StopDrawing();
   }
 
-  const Layout& layout = game.layout;
-  floatWidth = height > 0 ? static_cast<float>(static_cast<double>(layout.ScreenHeight) / 100.0 *
-                                               static_cast<double>(kHeightPercent) *
-                                               static_cast<double>(width) /
-                                               static_cast<double>(height))
-                          : 0.0f;
-  const std::int64_t zoomedWidth = RoundSingle(floatWidth);
-  const std::int64_t zoomedHeight = (layout.ScreenHeight / 100) * kHeightPercent;
-  sprites.Zoom(result.sprite, zoomedWidth, zoomedHeight);
-
-  PanelState& panel = result.panel;
-  panel.X = layout.ScreenWidth / 2 - zoomedWidth / 2;
-  panel.Y = layout.ScreenHeight + 1;
-  panel.SlideStep =
-      (layout.ScreenHeight + zoomedHeight / 2 - layout.ScreenHeight / 2) / kSlideFrames + 1;
+  // Sized like the main menu: 65 % of the screen height, in proportion.
+  const std::int64_t screenHeight = game.layout.ScreenHeight;
+  floatWidth = MainMenuFloatWidth(screenHeight, picture);
+  const PanelSize zoomed = RuleM(screenHeight, floatWidth);
+  game.sprites().Zoom(result.sprite, zoomed.width, zoomed.height);
+  PlacePanelBelowScreen(game, result.panel, zoomed.width);
+  result.panel.SlideStep = SlideStepToMiddle(screenHeight, zoomed.height);
   return labelWidths;
 }
 
@@ -135,25 +99,22 @@ void PlaceButtons(Game& game, const ResultPanel& result, ButtonTable<Slots>& but
                   int layoutFlag) {
   platform::Sprites& sprites = game.sprites();
   const PanelState& panel = result.panel;
-  const std::int64_t zoomedWidth = sprites.Width(result.sprite);
-  const std::int64_t zoomedHeight = sprites.Height(result.sprite);
-  const std::int64_t restBase = game.layout.ScreenHeight - kSlideFrames * panel.SlideStep;
+  const PanelSize zoomed{sprites.Width(result.sprite), sprites.Height(result.sprite)};
+  const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
   for (int slot = 1; slot <= Slots; ++slot) {
     const ButtonSpec& spec = specs[static_cast<std::size_t>(slot - 1)];
     ButtonRecord& button = buttons[slot];
     button.X = panel.X;
-    button.Y = panel.Y + zoomedHeight * spec.row / kDesignHeight;
+    button.Y = panel.Y + zoomed.height * spec.row / kDesignHeight;
     if (layoutFlag == 0) continue;
 
     const std::string label = game.languages.Text(spec.label);
-    BuildButtonPicture(game, spec.normal, label, LabelColour, floatWidth);
-    BuildButtonPicture(game, spec.highlight, label, HighlightColour, floatWidth);
-    if (spec.disabled != 0) BuildButtonPicture(game, spec.disabled, label, DisabledColour, floatWidth);
-
-    const std::int64_t t = labelWidths[static_cast<std::size_t>(slot - 1)];
-    button.Left = button.X + zoomedWidth * (kLabelCentre - t / 2) / kDesignWidth;
-    button.Right = button.X + zoomedWidth * (kLabelCentre + t - t / 2) / kDesignWidth;
-    button.Top = restBase + zoomedHeight * spec.row / kDesignHeight;
+    BuildButtonSprite(game, spec.normal, label, LabelColour, floatWidth);
+    BuildButtonSprite(game, spec.highlight, label, HighlightColour, floatWidth);
+    if (spec.disabled != 0)
+      BuildButtonSprite(game, spec.disabled, label, DisabledColour, floatWidth);
+    SetLabelRect(button, button.X, base, zoomed, kDesignHeight, spec.row,
+                 labelWidths[static_cast<std::size_t>(slot - 1)]);
     button.Bottom = button.Top + sprites.Height(spec.normal);
   }
 }

@@ -3,10 +3,10 @@
 #include "audio/Music.h"
 #include "display/AssetNumbers.h"
 #include "game/Levels.h"
-#include "game/PanelSlide.h"
 #include "game/Play.h"
 #include "game/ResultScreens.h"
 #include "screens/Menus.h"
+#include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 #include "shell/ScreenHandlers.h"
 
@@ -48,11 +48,13 @@ template <int Slots>
 void DrawResult(Game& game, int panelSprite, const PanelState& panel,
                 const ButtonTable<Slots>& buttons) {
   DrawPlayingScreen(game);
-  platform::Display& display = game.display();
-  display.DisplaySprite(SpriteDim, 0, 0, true);
-  display.DisplaySprite(panelSprite, panel.X, panel.Y, true);
-  for (int i = 1; i <= Slots; ++i)
-    display.DisplaySprite(static_cast<int>(buttons[i].Sprite), buttons[i].X, buttons[i].Y, true);
+  game.display().DisplaySprite(SpriteDim, 0, 0, true);
+  DrawPanel(game, panel, panelSprite);
+  DrawSlots(game, buttons, Slots);
+}
+
+void HighlightFinished(Game& game, std::int64_t slot) {
+  SetFinishedButtons(game, slot, game.play.Stars);
 }
 
 // ---- level finished
@@ -63,7 +65,7 @@ void DrawLevelFinished(Game& game) {
 
 void StepLevelFinished(Game& game) {
   PlayState& play = game.play;
-  if (!SlidePanel(play.FinishedPanel, play.FinishedButtons)) return;
+  if (!SlidePanel(play.FinishedPanel, play.FinishedButtons, 3)) return;
   switch (play.FinishedPanel.CurrentButton) {
     case ChoiceNext:
       NextBoard(game);
@@ -83,17 +85,12 @@ void HoverLevelFinished(Game& game) {
   PlayState& play = game.play;
   PanelState& panel = play.FinishedPanel;
   if (panel.SlideCounter != 0) return;
-  std::int64_t slot = SlotUnder(play.FinishedButtons, game.input.mouseX, game.input.mouseY);
-  if (slot == ChoiceNext && !NextAllowed(game)) slot = 0;
-  if (slot == panel.CurrentButton) return;
-  panel.CurrentButton = slot;
-  SetFinishedButtons(game, slot, play.Stars);
+  std::int64_t slot = SlotUnder(play.FinishedButtons, 3, game.input.mouseX, game.input.mouseY);
+  if (slot == ChoiceNext && !NextAllowed(game)) slot = 0;  // a grey NEXT is no button
+  UpdateHighlightAt(game, panel, slot, HighlightFinished);
 }
 
-void ClickLevelFinished(Game& game) {
-  PanelState& panel = game.play.FinishedPanel;
-  if (panel.SlideCounter == 0 && panel.CurrentButton >= 1) panel.SlideCounter = -kSlideFrames;
-}
+void ClickLevelFinished(Game& game) { StartSlideOutIfChosen(game.play.FinishedPanel); }
 
 void EscapeLevelFinished(Game& game) { LeaveLevelFinished(game); }
 
@@ -106,26 +103,17 @@ void DrawQuickFinished(Game& game) {
 
 void StepQuickFinished(Game& game) {
   PlayState& play = game.play;
-  if (!SlidePanel(play.QuickFinishedPanel, play.QuickFinishedButtons)) return;
+  if (!SlidePanel(play.QuickFinishedPanel, play.QuickFinishedButtons, 2)) return;
   if (play.QuickFinishedPanel.CurrentButton == QuickRetry) RetryBoard(game);
   if (play.QuickFinishedPanel.CurrentButton == QuickMenu) BackToMainMenu(game);
 }
 
 void HoverQuickFinished(Game& game) {
-  PlayState& play = game.play;
-  PanelState& panel = play.QuickFinishedPanel;
-  if (panel.SlideCounter != 0) return;
-  const std::int64_t slot =
-      SlotUnder(play.QuickFinishedButtons, game.input.mouseX, game.input.mouseY);
-  if (slot == panel.CurrentButton) return;
-  panel.CurrentButton = slot;
-  SetQuickFinishedButtons(game, slot);
+  UpdateHighlight(game, game.play.QuickFinishedPanel, game.play.QuickFinishedButtons, 2,
+                  SetQuickFinishedButtons);
 }
 
-void ClickQuickFinished(Game& game) {
-  PanelState& panel = game.play.QuickFinishedPanel;
-  if (panel.SlideCounter == 0 && panel.CurrentButton >= 1) panel.SlideCounter = -kSlideFrames;
-}
+void ClickQuickFinished(Game& game) { StartSlideOutIfChosen(game.play.QuickFinishedPanel); }
 
 void EscapeQuickFinished(Game& game) { BackToMainMenu(game); }
 
