@@ -75,6 +75,7 @@ inline test::TestGameOptions MenuOptions() {
   test::TestGameOptions options;
   options.withLanguages = false;
   options.host.parameters = {"/LOG"};
+  options.host.renderFrames = false;  // the display calls are enough here
   return options;
 }
 
