@@ -1,0 +1,149 @@
+#include "platform/headless/HeadlessDisplay.h"
+
+#include <algorithm>
+
+namespace orl::platform::headless {
+
+HeadlessDisplay::HeadlessDisplay(const HeadlessOptions& options, soft::PictureStore& store,
+                                 soft::SoftSprites& sprites)
+    : options_(options), store_(store), sprites_(sprites) {}
+
+HeadlessDisplay::~HeadlessDisplay() { backCairo_.reset(); }
+
+bool HeadlessDisplay::OpenWindow(std::int64_t width, std::int64_t height, const std::string& title,
+                                 bool decorated) {
+  if (!options_.windowsAvailable || width <= 0 || height <= 0 ||
+      width > soft::kMaxPictureSide || height > soft::kMaxPictureSide) {
+    return false;
+  }
+  if (window_.open) CloseWindow();
+  window_ = WindowState{true, false, false, false, decorated, width, height, title};
+  return true;
+}
+
+void HeadlessDisplay::ShowWindow() {
+  if (!window_.open) return;
+  window_.shown = true;
+  window_.minimised = false;
+}
+
+void HeadlessDisplay::ActivateWindow() {
+  if (!window_.open) return;
+  window_.active = true;
+  window_.minimised = false;
+}
+
+void HeadlessDisplay::MinimiseWindow() {
+  if (!window_.open) return;
+  window_.minimised = true;
+  window_.active = false;
+}
+
+void HeadlessDisplay::CloseWindow() {
+  if (!window_.open) return;
+  if (screen_.open && !screen_.fullScreen) CloseScreen();
+  window_ = WindowState{};
+}
+
+bool HeadlessDisplay::StartScreen(std::int64_t width, std::int64_t height) {
+  back_ = soft::MakePicture(width, height, false);
+  front_ = soft::MakePicture(width, height, false);
+  if (!back_ || !front_) return false;
+  backCairo_ = std::make_unique<soft::CairoPicture>(*back_);
+  screen_.open = true;
+  screen_.width = width;
+  screen_.height = height;
+  calls_.clear();
+  return true;
+}
+
+bool HeadlessDisplay::OpenFullScreen(std::int64_t width, std::int64_t height,
+                                     const std::string& title) {
+  // The display offers exactly one mode: the desktop's size.
+  if (screen_.open || !options_.fullScreenModeAvailable || width != options_.desktop.width ||
+      height != options_.desktop.height) {
+    return false;
+  }
+  if (!StartScreen(width, height)) return false;
+  screen_.fullScreen = true;
+  screen_.title = title;
+  return true;
+}
+
+bool HeadlessDisplay::OpenScreenInWindow(std::int64_t width, std::int64_t height) {
+  if (screen_.open || !window_.open || width <= 0 || height <= 0) return false;
+  if (!StartScreen(width, height)) return false;
+  screen_.fullScreen = false;
+  screen_.title = window_.title;
+  return true;
+}
+
+void HeadlessDisplay::CloseScreen() {
+  backCairo_.reset();
+  back_.reset();
+  front_.reset();
+  screen_ = ScreenState{};
+}
+
+void HeadlessDisplay::Flip() {
+  if (onFlip) onFlip();
+  lastCalls_ = std::move(calls_);
+  calls_.clear();
+  ++flips_;
+  if (screen_.open && options_.renderFrames) {
+    cairo_surface_flush(backCairo_->surface());
+    front_->pixels = back_->pixels;
+    store_.Touch(*front_);
+  }
+}
+
+void HeadlessDisplay::Clear(Colour colour) {
+  if (!screen_.open || !options_.renderFrames) return;
+  cairo_surface_flush(backCairo_->surface());
+  const std::uint32_t pixel = soft::PackPremultiplied(colour.r, colour.g, colour.b, 255);
+  auto* first = reinterpret_cast<std::uint32_t*>(back_->pixels.data());
+  std::fill(first, first + back_->pixels.size() / 4, pixel);
+  cairo_surface_mark_dirty(backCairo_->surface());
+}
+
+void HeadlessDisplay::DisplaySprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
+  calls_.push_back(DisplayCall{sprite, x, y, blended});
+  if (!screen_.open || !options_.renderFrames) return;
+  if (soft::Picture* picture = store_.Sprite(sprite)) Composite(*picture, x, y, blended);
+}
+
+// Opaque sprites replace the pixels they cover (their alpha is ignored);
+// blended ones are drawn over them. Both are scaled to the displayed size.
+void HeadlessDisplay::Composite(soft::Picture& picture, std::int64_t x, std::int64_t y,
+                                bool blended) {
+  soft::CairoPicture source(picture, !blended);
+  cairo_t* cr = backCairo_->context();
+  cairo_save(cr);
+  cairo_translate(cr, static_cast<double>(x), static_cast<double>(y));
+  const bool zoomed = picture.zoomWidth != picture.width || picture.zoomHeight != picture.height;
+  if (zoomed) {
+    cairo_scale(cr, static_cast<double>(picture.zoomWidth) / static_cast<double>(picture.width),
+                static_cast<double>(picture.zoomHeight) / static_cast<double>(picture.height));
+  }
+  cairo_set_source_surface(cr, source.surface(), 0, 0);
+  cairo_pattern_t* pattern = cairo_get_source(cr);
+  cairo_pattern_set_filter(pattern, smooth_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, blended ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+  cairo_rectangle(cr, 0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+bool HeadlessDisplay::GrabScreen(int sprite, std::int64_t x, std::int64_t y, std::int64_t width,
+                                 std::int64_t height) {
+  if (!screen_.open) return false;
+  cairo_surface_flush(backCairo_->surface());
+  return sprites_.CreateFromRect(sprite, *back_, x, y, width, height);
+}
+
+void HeadlessDisplay::MessageBox(const std::string& title, const std::string& text) {
+  messageBoxes_.push_back(MessageBoxCall{title, text});
+}
+
+}  // namespace orl::platform::headless

@@ -1,0 +1,25 @@
+#include "platform/soft/CairoPicture.h"
+
+namespace orl::platform::soft {
+
+CairoPicture::CairoPicture(Picture& picture, bool opaque) {
+  surface_ = cairo_image_surface_create_for_data(
+      picture.pixels.data(), opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+      static_cast<int>(picture.width), static_cast<int>(picture.height),
+      static_cast<int>(picture.stride));
+}
+
+CairoPicture::~CairoPicture() {
+  if (cr_) cairo_destroy(cr_);
+  cairo_surface_flush(surface_);
+  cairo_surface_destroy(surface_);
+}
+
+cairo_t* CairoPicture::context() {
+  if (!cr_) cr_ = cairo_create(surface_);
+  return cr_;
+}
+
+bool CairoPicture::ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+
+}  // namespace orl::platform::soft
