@@ -216,6 +216,7 @@ void GlScreen::Upload(Texture& texture, const soft::Picture& picture) {
                  picture.pixels.data());
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  ++uploads_;
   texture.picture = &picture;
   texture.version = picture.version;
   texture.width = picture.width;

@@ -50,6 +50,9 @@ class GlScreen {
   // The sprite's texture is of no further use.
   void Forget(int sprite);
 
+  // Texture uploads so far (pixels sent to GL).
+  std::uint64_t uploads() const { return uploads_; }
+
  private:
   struct Texture {
     unsigned id = 0;
@@ -78,6 +81,7 @@ class GlScreen {
   double refreshRate_ = 0;
   int frameRate_ = 60;
   FrameLimiter limiter_;
+  std::uint64_t uploads_ = 0;
   std::unordered_map<int, Texture> textures_;  // by sprite number
 };
 

@@ -1,0 +1,336 @@
+// The window and the GL screen on a real X server (run by
+// tests/e2e/test_desktop_screen.sh under Xvfb at 1920 x 1080): window
+// properties, drawing opaque, blended and zoomed sprites, reading the frame
+// back, texture uploads and window events.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/GtkSession.h"
+#include "platform/soft/SoftSprites.h"
+
+// Xlib defines macros (None, Status, ...) that clash with names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace orl::platform::desktop {
+namespace {
+
+char kProgram[] = "orlimen_desktop_screen_tests";
+char* kArguments[] = {kProgram, nullptr};
+
+constexpr std::uint32_t kRed = 0xffff0000u, kGreen = 0xff00ff00u, kBlue = 0xff0000ffu,
+                        kWhite = 0xffffffffu;
+constexpr int kGrab = 99;
+
+class DesktopScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.ready()) << "these tests need an X server (DISPLAY)";
+  }
+
+  ::Display* X() { return session.xDisplay(); }
+
+  void OpenShownScreen(std::int64_t width, std::int64_t height) {
+    ASSERT_TRUE(display.OpenWindow(width, height, "Orlimen test", true));
+    ASSERT_TRUE(display.OpenScreenInWindow(width, height));
+    display.ShowWindow();
+    WaitFor([&] { return MapState() == IsViewable; });
+  }
+
+  // Pumps GTK until `done` holds (at most two seconds).
+  template <typename Done>
+  void WaitFor(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      XSync(X(), False);
+      session.Pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(done());
+  }
+
+  int MapState() {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(X(), display.window().XWindow(), &attributes);
+    return attributes.map_state;
+  }
+
+  // A sprite of `width` x `height` with the given pixels, row by row.
+  void MakeSprite(int sprite, std::int64_t width, std::int64_t height,
+                  std::initializer_list<std::uint32_t> pixels, bool alpha = true) {
+    ASSERT_TRUE(sprites.CreateEmpty(sprite, width, height, alpha));
+    soft::Picture* picture = pictures.Sprite(sprite);
+    auto it = pixels.begin();
+    for (std::int64_t y = 0; y < height; ++y) {
+      for (std::int64_t x = 0; x < width; ++x) picture->Row(y)[x] = *it++;
+    }
+    pictures.Touch(*picture);
+  }
+
+  std::uint32_t ScreenPixel(std::int64_t x, std::int64_t y) {
+    EXPECT_TRUE(display.GrabScreen(kGrab, x, y, 1, 1));
+    const soft::Picture* grabbed = pictures.Sprite(kGrab);
+    return grabbed != nullptr ? grabbed->Pixel(0, 0) : 0;
+  }
+
+  GtkSession session{1, kArguments};
+  InputState input;
+  soft::PictureStore pictures;
+  soft::SoftSprites sprites{pictures};
+  DesktopDisplay display{session, input, pictures, sprites};
+  DesktopInput desktopInput{session, input, display.window()};
+};
+
+// Channel values of an ARGB word, each within one step of the expected one.
+void ExpectColour(std::uint32_t pixel, int r, int g, int b) {
+  EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xff), r, 1) << std::hex << pixel;
+  EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xff), g, 1) << std::hex << pixel;
+  EXPECT_NEAR(static_cast<int>(pixel & 0xff), b, 1) << std::hex << pixel;
+}
+
+TEST_F(DesktopScreenTest, TheDesktopIsOneMonitorOfTheServersSize) {
+  EXPECT_EQ(display.MonitorCount(), 1);
+  const Size desktop = display.DesktopSize();
+  EXPECT_EQ(desktop.width, 1920);
+  EXPECT_EQ(desktop.height, 1080);
+}
+
+TEST_F(DesktopScreenTest, WindowIsCreatedHiddenCentredAndOfFixedSize) {
+  ASSERT_TRUE(display.OpenWindow(640, 360, "Orlimen 1.1.0.0 - test", true));
+  EXPECT_TRUE(display.WindowIsOpen());
+  XSync(X(), False);
+  session.Pump();
+  EXPECT_EQ(MapState(), IsUnmapped);
+
+  char* name = nullptr;
+  ASSERT_TRUE(XFetchName(X(), display.window().XWindow(), &name));
+  EXPECT_STREQ(name, "Orlimen 1.1.0.0 - test");
+  XFree(name);
+
+  ASSERT_TRUE(display.OpenScreenInWindow(640, 360));
+  display.ShowWindow();
+  WaitFor([&] { return MapState() == IsViewable; });
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(X(), display.window().XWindow(), &attributes);
+  EXPECT_EQ(attributes.width, 640);
+  EXPECT_EQ(attributes.height, 360);
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(X(), display.window().XWindow(), DefaultRootWindow(X()), 0, 0, &x, &y,
+                        &child);
+  EXPECT_EQ(x, (1920 - 640) / 2);
+  EXPECT_EQ(y, (1080 - 360) / 2);
+
+  // Not resizable, so not maximisable either.
+  XSizeHints hints{};
+  long supplied = 0;
+  ASSERT_TRUE(XGetWMNormalHints(X(), display.window().XWindow(), &hints, &supplied));
+  ASSERT_TRUE(hints.flags & PMinSize);
+  ASSERT_TRUE(hints.flags & PMaxSize);
+  EXPECT_EQ(hints.min_width, 640);
+  EXPECT_EQ(hints.min_height, 360);
+  EXPECT_EQ(hints.max_width, 640);
+  EXPECT_EQ(hints.max_height, 360);
+
+  display.CloseWindow();
+  EXPECT_FALSE(display.WindowIsOpen());
+  EXPECT_FALSE(display.ScreenIsOpen());
+}
+
+// The decorations a window asks the window manager for (_MOTIF_WM_HINTS);
+// -1 when it leaves them to the window manager.
+long AskedDecorations(::Display* x, ::Window window) {
+  Atom motif = XInternAtom(x, "_MOTIF_WM_HINTS", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x, window, motif, 0, 5, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data) != Success ||
+      data == nullptr) {
+    return -1;
+  }
+  const long* hints = reinterpret_cast<const long*>(data);
+  const long decorations = (count >= 3 && (hints[0] & 2)) ? hints[2] : -1;
+  XFree(data);
+  return decorations;
+}
+
+TEST_F(DesktopScreenTest, BorderlessWindowAsksForNoDecorations) {
+  ASSERT_TRUE(display.OpenWindow(1920, 1080, "Orlimen", false));
+  XSync(X(), False);
+  EXPECT_EQ(AskedDecorations(X(), display.window().XWindow()), 0);
+  ASSERT_TRUE(display.OpenWindow(800, 600, "Orlimen", true));
+  XSync(X(), False);
+  EXPECT_NE(AskedDecorations(X(), display.window().XWindow()), 0);
+}
+
+TEST_F(DesktopScreenTest, FullScreenOpensOnlyAtASizeTheDisplayHasAModeOf) {
+  EXPECT_FALSE(display.OpenFullScreen(1280, 720, "Orlimen"));
+  EXPECT_FALSE(display.ScreenIsOpen());
+  EXPECT_FALSE(display.window().IsOpen());
+
+  ASSERT_TRUE(display.OpenFullScreen(1920, 1080, "Orlimen"));
+  EXPECT_TRUE(display.ScreenIsOpen());
+  // The full screen is no game window: the game reads no window events.
+  EXPECT_FALSE(display.WindowIsOpen());
+  WaitFor([&] { return MapState() == IsViewable; });
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(X(), display.window().XWindow(), &attributes);
+  EXPECT_EQ(attributes.width, 1920);
+  EXPECT_EQ(attributes.height, 1080);
+  EXPECT_EQ(AskedDecorations(X(), display.window().XWindow()), 0);
+
+  display.CloseScreen();
+  EXPECT_FALSE(display.ScreenIsOpen());
+  EXPECT_FALSE(display.window().IsOpen());
+}
+
+TEST_F(DesktopScreenTest, OpaqueSpriteReplacesThePixelsItCovers) {
+  OpenShownScreen(320, 200);
+  display.Clear(Colour{0, 0, 255, 255});
+  // Half transparent pixels count with their (premultiplied) colour alone.
+  MakeSprite(1, 3, 2, {kRed, kGreen, 0x80800000u, kWhite, kBlue, 0x00000000u});
+  display.DisplaySprite(1, 10, 20, false);
+  ExpectColour(ScreenPixel(10, 20), 255, 0, 0);
+  ExpectColour(ScreenPixel(11, 20), 0, 255, 0);
+  ExpectColour(ScreenPixel(12, 20), 128, 0, 0);
+  ExpectColour(ScreenPixel(10, 21), 255, 255, 255);
+  ExpectColour(ScreenPixel(11, 21), 0, 0, 255);
+  ExpectColour(ScreenPixel(12, 21), 0, 0, 0);
+  ExpectColour(ScreenPixel(9, 20), 0, 0, 255);   // the cleared screen around it
+  ExpectColour(ScreenPixel(10, 22), 0, 0, 255);
+}
+
+TEST_F(DesktopScreenTest, BlendedSpriteIsDrawnOverThePixelsWithItsAlpha) {
+  OpenShownScreen(320, 200);
+  display.Clear(Colour{0, 0, 255, 255});
+  MakeSprite(1, 2, 1, {0x80800000u, 0x00000000u});
+  display.DisplaySprite(1, 5, 5, true);
+  ExpectColour(ScreenPixel(5, 5), 128, 0, 127);
+  ExpectColour(ScreenPixel(6, 5), 0, 0, 255);
+}
+
+TEST_F(DesktopScreenTest, ZoomedSpriteFillsItsDisplayedSize) {
+  OpenShownScreen(320, 200);
+  display.Clear(Colour{0, 0, 0, 255});
+  MakeSprite(1, 2, 2, {kRed, kGreen, kBlue, kWhite});
+  sprites.Zoom(1, 20, 20);
+  display.SetSmoothFiltering(false);
+  display.DisplaySprite(1, 0, 0, false);
+  ExpectColour(ScreenPixel(4, 4), 255, 0, 0);
+  ExpectColour(ScreenPixel(15, 4), 0, 255, 0);
+  ExpectColour(ScreenPixel(4, 15), 0, 0, 255);
+  ExpectColour(ScreenPixel(19, 19), 255, 255, 255);
+  ExpectColour(ScreenPixel(20, 20), 0, 0, 0);
+  ExpectColour(ScreenPixel(10, 4), 0, 255, 0);  // no blending of neighbours
+
+  display.SetSmoothFiltering(true);
+  display.DisplaySprite(1, 0, 0, false);
+  const std::uint32_t between = ScreenPixel(10, 4);
+  EXPECT_GT((between >> 16) & 0xff, 60u) << std::hex << between;
+  EXPECT_GT((between >> 8) & 0xff, 60u) << std::hex << between;
+  ExpectColour(ScreenPixel(0, 0), 255, 0, 0);  // the corners stay pure
+}
+
+TEST_F(DesktopScreenTest, TexturesAreUploadedOnlyWhenPixelsChange) {
+  OpenShownScreen(320, 200);
+  MakeSprite(1, 2, 2, {kRed, kRed, kRed, kRed});
+  const std::uint64_t before = display.screen().uploads();
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = 0; i < 20; ++i) display.DisplaySprite(1, i, i, true);
+    display.Flip();
+  }
+  EXPECT_EQ(display.screen().uploads(), before + 1);
+  sprites.Zoom(1, 8, 8);
+  display.DisplaySprite(1, 0, 0, true);
+  EXPECT_EQ(display.screen().uploads(), before + 1);
+
+  soft::Picture* picture = pictures.Sprite(1);
+  picture->Row(0)[0] = kGreen;
+  pictures.Touch(*picture);
+  display.Clear(Colour{0, 0, 0, 255});
+  display.DisplaySprite(1, 0, 0, false);
+  EXPECT_EQ(display.screen().uploads(), before + 2);
+  ExpectColour(ScreenPixel(0, 0), 0, 255, 0);
+}
+
+TEST_F(DesktopScreenTest, ASpriteMadeAnewUnderAFreedNumberShowsItsOwnPixels) {
+  OpenShownScreen(320, 200);
+  MakeSprite(1, 1, 1, {kRed});
+  display.DisplaySprite(1, 0, 0, false);
+  sprites.Free(1);
+  display.DisplaySprite(1, 1, 0, false);  // nothing to draw
+  MakeSprite(1, 1, 1, {kBlue});
+  display.DisplaySprite(1, 2, 0, false);
+  ExpectColour(ScreenPixel(0, 0), 255, 0, 0);
+  ExpectColour(ScreenPixel(2, 0), 0, 0, 255);
+}
+
+TEST_F(DesktopScreenTest, GrabReadsARectangleOfTheFrameIntoAnOpaqueSprite) {
+  OpenShownScreen(320, 200);
+  display.Clear(Colour{10, 20, 30, 255});
+  MakeSprite(1, 2, 2, {kRed, kGreen, kBlue, kWhite});
+  display.DisplaySprite(1, 318, 198, false);
+  ASSERT_TRUE(display.GrabScreen(kGrab, 0, 0, 320, 200));
+  const soft::Picture* grabbed = pictures.Sprite(kGrab);
+  ASSERT_NE(grabbed, nullptr);
+  EXPECT_EQ(grabbed->width, 320);
+  EXPECT_EQ(grabbed->height, 200);
+  EXPECT_EQ(grabbed->Pixel(0, 0), 0xff0a141eu);
+  EXPECT_EQ(grabbed->Pixel(318, 198), kRed);
+  EXPECT_EQ(grabbed->Pixel(319, 199), kWhite);
+  EXPECT_EQ(grabbed->Pixel(318, 199), kBlue);
+
+  EXPECT_FALSE(display.GrabScreen(kGrab, 310, 0, 20, 20));
+  EXPECT_FALSE(display.GrabScreen(kGrab, 0, 0, 0, 10));
+  EXPECT_FALSE(display.GrabScreen(kGrab, -1, 0, 10, 10));
+}
+
+TEST_F(DesktopScreenTest, TheCloseButtonAsksWithoutClosing) {
+  OpenShownScreen(320, 200);
+  Atom protocols = XInternAtom(X(), "WM_PROTOCOLS", False);
+  Atom deleteWindow = XInternAtom(X(), "WM_DELETE_WINDOW", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = display.window().XWindow();
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(X(), display.window().XWindow(), False, NoEventMask, &event);
+  XSync(X(), False);
+
+  bool asked = false;
+  for (int frame = 0; frame < 100 && !asked; ++frame) {
+    InputFrame input;
+    desktopInput.ReadFrame(input);
+    for (int i = 0; i < input.windowEventCount; ++i) {
+      asked = asked || input.windowEvents[i] == WindowEvent::CloseRequested;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(display.WindowIsOpen());
+  EXPECT_EQ(MapState(), IsViewable);
+}
+
+TEST_F(DesktopScreenTest, FlipHoldsTheFrameRate) {
+  OpenShownScreen(320, 200);
+  display.SetFrameRate(60);
+  display.Flip();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 30; ++i) display.Flip();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // 30 frames at 60 a second: half a second, never much less.
+  EXPECT_GT(seconds, 0.45);
+}
+
+}  // namespace
+}  // namespace orl::platform::desktop
