@@ -1,0 +1,34 @@
+// Three tiles collected: three quick bell strikes rising D, A, D, one for
+// each tile, bright enough to be heard over the music at a quarter volume.
+// D and A sit well in all three tracks' keys.
+#include "Compositions.h"
+
+namespace orl::sound {
+
+Song CollectChime() {
+  Song song;
+  song.stepSamples = SampleRate * 0.045;  // 45 ms between the strikes
+  song.bars = 1;
+  song.seed = 0x636F6C6C;
+  song.room = {0.9f, 7000.0f, 0.01f, 400.0f, 0.6f, 0.5f};
+
+  Part bell(Voice::Glockenspiel, ParseMelody("D6 A6 D7! - - - - -"));
+  bell.gain = 0.6f;
+  bell.reverb = 0.3f;
+  bell.timing = 0.0f;
+  bell.dynamics = 0.0f;
+  song.parts.push_back(bell);
+
+  Part body(Voice::Kalimba, ParseMelody("D5 A5 D6 - - - - -"));
+  body.gain = 0.45f;
+  body.timing = 0.0f;
+  body.dynamics = 0.0f;
+  song.parts.push_back(body);
+
+  Part glint(Voice::Sparkle, {{0, 2, 60.0f, 0.6f, 0.0f}});
+  glint.gain = 0.5f;
+  song.parts.push_back(glint);
+  return song;
+}
+
+}  // namespace orl::sound
