@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/GtkSession.h"
+#include "platform/desktop/VideoModes.h"
 #include "platform/soft/SoftSprites.h"
 
 // Xlib defines macros (None, Status, ...) that clash with names above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/xf86vmode.h>
 
 namespace orl::platform::desktop {
 namespace {
@@ -171,7 +178,7 @@ TEST_F(DesktopScreenTest, BorderlessWindowAsksForNoDecorations) {
 }
 
 TEST_F(DesktopScreenTest, FullScreenOpensOnlyAtASizeTheDisplayHasAModeOf) {
-  EXPECT_FALSE(display.OpenFullScreen(1280, 720, "Orlimen"));
+  EXPECT_FALSE(display.OpenFullScreen(1366, 768, "Orlimen"));
   EXPECT_FALSE(display.ScreenIsOpen());
   EXPECT_FALSE(display.window().IsOpen());
 
@@ -189,6 +196,38 @@ TEST_F(DesktopScreenTest, FullScreenOpensOnlyAtASizeTheDisplayHasAModeOf) {
   display.CloseScreen();
   EXPECT_FALSE(display.ScreenIsOpen());
   EXPECT_FALSE(display.window().IsOpen());
+}
+
+// "1920x1080 1280x720" into sizes.
+std::vector<std::pair<int, int>> Sizes(const char* list) {
+  std::vector<std::pair<int, int>> sizes;
+  std::istringstream words(list);
+  std::string word;
+  while (words >> word) {
+    int w = 0, h = 0;
+    if (std::sscanf(word.c_str(), "%dx%d", &w, &h) == 2) sizes.emplace_back(w, h);
+  }
+  return sizes;
+}
+
+const char* EnvironmentOr(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : fallback;
+}
+
+// The server's video modes: Xvfb has only its screen's size (through
+// RandR); the e2e script names what an Xorg server with XF86VidMode has in
+// ORL_TEST_MODES and ORL_TEST_NO_MODES.
+TEST_F(DesktopScreenTest, VideoModesOfTheDisplay) {
+  int event = 0, error = 0;
+  const bool vidMode = XF86VidModeQueryExtension(X(), &event, &error);
+  EXPECT_EQ(vidMode, std::string(EnvironmentOr("ORL_TEST_VIDMODE", "0")) == "1");
+  for (auto [w, h] : Sizes(EnvironmentOr("ORL_TEST_MODES", "1920x1080"))) {
+    EXPECT_TRUE(DisplayHasVideoMode(X(), session.xScreen(), w, h)) << w << "x" << h;
+  }
+  for (auto [w, h] : Sizes(EnvironmentOr("ORL_TEST_NO_MODES", "1280x720 1366x768 1920x1081"))) {
+    EXPECT_FALSE(DisplayHasVideoMode(X(), session.xScreen(), w, h)) << w << "x" << h;
+  }
 }
 
 TEST_F(DesktopScreenTest, OpaqueSpriteReplacesThePixelsItCovers) {

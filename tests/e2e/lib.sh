@@ -29,6 +29,12 @@ e2e_fail() {
   exit 1
 }
 
+# The machine cannot run this test (ctest reports it as skipped).
+e2e_skip() {
+  e2e_log "SKIPPED: $*"
+  exit 77
+}
+
 e2e_pass() {
   e2e_log "passed"
   exit 0
@@ -105,13 +111,17 @@ e2e_start_xvfb() {
 # video modes given as WxH arguments (the first is the screen's size).
 e2e_start_xorg_dummy() {
   command -v Xorg >/dev/null || e2e_fail "Xorg is not installed"
+  # Xorg takes a configuration from an arbitrary path only from root.
+  [ "$(id -u)" = 0 ] || e2e_skip "Xorg with the dummy driver needs root"
   [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || e2e_fail "the dummy video driver is missing"
   local config="$E2E_TMP/dummy.conf" number="$E2E_TMP/display" mode modelines="" names=""
   for mode in "$@"; do
     local w=${mode%x*} h=${mode#*x}
-    # Any timing will do for a dummy screen: 60 Hz with generous blanking.
-    local clock=$(((w + 160) * (h + 40) * 60 / 1000000 + 1))
-    modelines+="  Modeline \"$mode\" $clock $w $((w + 48)) $((w + 80)) $((w + 160)) $h $((h + 3)) $((h + 8)) $((h + 40))"$'\n'
+    # CVT-like timings at 60 Hz (the server refuses reduced blanking here).
+    local hfront=$((w / 15 / 8 * 8)) hsync=$((w / 10 / 8 * 8)) htotal=$(((w * 4 / 3 + 7) / 8 * 8))
+    local vtotal=$((h + h / 27 + 8))
+    local clock=$((htotal * vtotal * 60 / 1000000 + 1))
+    modelines+="  Modeline \"$mode\" $clock $w $((w + hfront)) $((w + hfront + hsync)) $htotal $h $((h + 3)) $((h + 8)) $vtotal -hsync +vsync"$'\n'
     names+=" \"$mode\""
   done
   cat >"$config" <<EOF
@@ -133,6 +143,7 @@ Section "Screen"
   DefaultDepth 24
   SubSection "Display"
     Depth 24
+    Virtual ${1%x*} ${1#*x}
     Modes $names
   EndSubSection
 EndSection

@@ -227,6 +227,11 @@ void GlScreen::Draw(int sprite, std::int64_t x, std::int64_t y, bool blended) {
   if (!IsOpen()) return;
   const soft::Picture* picture = pictures_.Sprite(sprite);
   if (picture == nullptr) return;
+  // Boards reach far below the screen: what is wholly outside costs nothing.
+  if (x >= width_ || y >= height_ || x + picture->zoomWidth <= 0 ||
+      y + picture->zoomHeight <= 0) {
+    return;
+  }
   Texture* texture = TextureFor(sprite, *picture);
   if (texture == nullptr) return;
 
