@@ -57,10 +57,11 @@ void SdlSound::FillBuffer(void* self, unsigned char* stream, int length) {
 }
 
 bool SdlSound::CreateFromOgg(int sound, std::span<const std::uint8_t> ogg) {
+  // A failed creation leaves nothing under the number, as a replaced
+  // sound would not be there either.
   std::shared_ptr<OggSound> decoded = OggSound::FromBytes(ogg);
-  if (!decoded) return false;
-  mixer_.SetSound(sound, std::move(decoded));
-  return true;
+  mixer_.SetSound(sound, decoded);
+  return decoded != nullptr;
 }
 
 std::int64_t SdlSound::Play(int sound, int flags, std::int64_t volume) {
