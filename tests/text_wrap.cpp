@@ -6,73 +6,14 @@
 #include <vector>
 
 #include "display/Text.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "shell/Game.h"
+#include "text_fakes.h"
 
 namespace orl {
 namespace {
 
-struct DrawnText {
-  std::int64_t x, y;
-  std::string text;
-  bool white;
-  bool operator==(const DrawnText&) const = default;
-};
-
-class FixedWidthCanvas : public platform::Canvas {
- public:
-  std::vector<DrawnText> drawn;
-  int font = -1;
-
-  bool StartDrawingSprite(int) override { return true; }
-  void StopDrawing() override {}
-  void UseBlendedTextMode() override {}
-  void SelectFont(int slot) override { font = slot; }
-  void DrawText(std::int64_t x, std::int64_t y, const std::string& text,
-                platform::Colour) override {
-    drawn.push_back({x, y, text, false});
-  }
-  void DrawText(std::int64_t x, std::int64_t y, const std::string& text) override {
-    drawn.push_back({x, y, text, true});
-  }
-  std::int64_t TextWidth(const std::string& text) override {
-    return 10 * static_cast<std::int64_t>(text.size());
-  }
-  std::int64_t TextHeight(const std::string&) override { return 31; }
-  void DrawImage(int, std::int64_t, std::int64_t) override {}
-};
-
-class RecordingFonts : public platform::Fonts {
- public:
-  struct Loaded {
-    int slot;
-    std::string family;
-    int size;
-    bool bold;
-  };
-  std::vector<Loaded> loaded;
-  bool RegisterFontFile(const std::string&) override { return true; }
-  bool Load(int slot, const std::string& family, int size, bool bold) override {
-    loaded.push_back({slot, family, size, bold});
-    return true;
-  }
-};
-
-// A game whose canvas and fonts are the fakes above.
-struct TextRig {
-  platform::headless::HeadlessPlatform host;
-  FixedWidthCanvas canvas;
-  RecordingFonts fonts;
-  platform::Platform services;
-  Game game;
-
-  TextRig()
-      : services{host.platform().system, host.platform().clock, host.platform().random,
-                 host.platform().input,  host.platform().display, host.platform().sprites,
-                 host.platform().images, fonts,                 canvas,
-                 host.platform().sound},
-        game(services) {}
-};
+using text_test::DrawnText;
+using text_test::RecordingFonts;
+using text_test::TextRig;
 
 struct WrapCase {
   const char* name;

@@ -129,7 +129,9 @@ void UpdateHighlightAt(Game& game, PanelState& panel, std::int64_t slot,
 std::int64_t MouseX(const Game& game) { return game.input.mouseX; }
 std::int64_t MouseY(const Game& game) { return game.input.mouseY; }
 
+// A pure hit area (or a row whose picture could not be made) shows nothing.
 void DrawSlot(Game& game, const ButtonRecord& button) {
+  if (button.Sprite <= 0) return;
   game.display().DisplaySprite(static_cast<int>(button.Sprite), button.X, button.Y, true);
 }
 
