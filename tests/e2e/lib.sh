@@ -213,7 +213,9 @@ e2e_start_game() {
   E2E_START_NS=$(date +%s%N)
   (
     cd "$E2E_TMP"
-    env HOME="$E2E_HOME" LANG=en_GB.UTF-8 "${audio[@]}" "$E2E_GAME/Orlimen" /LOG "$@" \
+    # LANG chooses the game's language; LC_ALL keeps the C library on a
+    # locale that every machine has.
+    env HOME="$E2E_HOME" LANG=en_GB.UTF-8 LC_ALL=C.UTF-8 "${audio[@]}" "$E2E_GAME/Orlimen" /LOG "$@" \
       >"$E2E_OUT/game.out" 2>"$E2E_OUT/game.err" &
     echo $! >"$pidfile"
     status=0
@@ -232,6 +234,18 @@ e2e_wait_game_exit() {
   e2e_until "$seconds" test -s "$E2E_STATUS_FILE" || e2e_fail "the game did not end within $seconds s"
   E2E_GAME_STATUS=$(cat "$E2E_STATUS_FILE")
   e2e_copy_log
+}
+
+# Escape until the game ends: it does nothing during the splash and the
+# title intro and quits at once on the main menu.
+e2e_quit_by_escape() {
+  local seconds=${1:-120} deadline=$((SECONDS + ${1:-120}))
+  while [ ! -s "$E2E_STATUS_FILE" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "Escape did not end the game within $seconds s"
+    e2e_key Escape >/dev/null 2>&1 || true
+    sleep 0.5
+  done
+  e2e_wait_game_exit 10
 }
 
 e2e_game_running() { [ -n "$E2E_GAME_PID" ] && [ ! -s "$E2E_STATUS_FILE" ]; }
