@@ -270,6 +270,32 @@ e2e_wait_log_line() {
     e2e_fail "no log line '$line' within $seconds s"
 }
 
+# --------------------------------------------------------------- sound ----
+# With E2E_AUDIO_FILE set, SDL's file driver records the game's mixed
+# stream there (44,100 Hz, 16-bit stereo, in real time).
+
+e2e_audio_size() { stat -c %s "$E2E_AUDIO_FILE" 2>/dev/null || echo 0; }
+
+# The largest amplitude (0..1) of the stream after byte OFFSET.
+e2e_audio_loudest_after() {
+  local part="$E2E_TMP/part.raw"
+  tail -c +$(($1 + 1)) "$E2E_AUDIO_FILE" >"$part"
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$part" -n stat 2>&1 |
+    awk '/Maximum amplitude/ { print $3 }'
+}
+
+# Waits for SECONDS of stream from now; prints the loudest sample in them.
+e2e_listen() {
+  local from
+  from=$(e2e_audio_size)
+  e2e_until 30 bash -c '[ "$(stat -c %s "$1")" -ge $(($2 + $3)) ]' _ "$E2E_AUDIO_FILE" "$from" \
+    $(($1 * 44100 * 4)) || e2e_fail "the sound device stopped taking data"
+  e2e_audio_loudest_after "$from"
+}
+
+e2e_is_loud() { awk -v a="$1" 'BEGIN { exit !(a > 0.05) }'; }
+e2e_is_silent() { awk -v a="$1" 'BEGIN { exit !(a < 0.001) }'; }
+
 # ------------------------------------------------------------- windows ----
 
 # The id of the first visible window whose name matches the pattern.

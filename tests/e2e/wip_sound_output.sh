@@ -1,0 +1,35 @@
+# The game's sound reaches the device: SDL's file driver records the mixed
+# stream. The menu music plays from the start; M stops it (silence follows)
+# and M again starts it anew.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
+e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.languages"
+command -v sox >/dev/null || e2e_fail "sox is not installed"
+e2e_start_xvfb 1366 768
+e2e_make_game_dir
+e2e_write_prefs 1 0   # a small window draws quickly
+E2E_AUDIO_FILE="$E2E_TMP/sound.raw"
+e2e_start_game
+window=$(e2e_game_window 120)
+e2e_focus "$window"
+
+level=$(e2e_listen 2)
+e2e_is_loud "$level" || e2e_fail "no menu music (loudest $level)"
+e2e_log "menu music plays (loudest $level)"
+
+e2e_key m
+sleep 0.5
+level=$(e2e_listen 1)
+e2e_is_silent "$level" || e2e_fail "not silent after M (loudest $level)"
+e2e_log "M: silence (loudest $level)"
+
+e2e_key m
+sleep 0.5
+level=$(e2e_listen 2)
+e2e_is_loud "$level" || e2e_fail "M again did not start the music (loudest $level)"
+e2e_log "M again: music (loudest $level)"
+
+e2e_quit_by_escape 180
+[ "$E2E_GAME_STATUS" = 0 ] || e2e_fail "exit status $E2E_GAME_STATUS"
+grep -qxF "Music = 1" "${E2E_SAVE}Orlimen.prefs" || e2e_fail "music not on in the saved preferences"
+e2e_pass
