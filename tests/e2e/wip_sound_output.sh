@@ -1,6 +1,6 @@
 # The game's sound reaches the device: SDL's file driver records the mixed
 # stream. The menu music plays from the start; M stops it (silence follows)
-# and M again starts it anew.
+# and M again starts it anew; holding keypad minus turns it down.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.languages"
@@ -28,8 +28,21 @@ sleep 0.5
 level=$(e2e_listen 2)
 e2e_is_loud "$level" || e2e_fail "M again did not start the music (loudest $level)"
 e2e_log "M again: music (loudest $level)"
+before=$level
+
+timeout 10 xdotool keydown KP_Subtract
+sleep 1.5
+timeout 10 xdotool keyup KP_Subtract
+sleep 0.3
+level=$(e2e_listen 2)
+awk -v a="$level" -v b="$before" 'BEGIN { exit !(a < b * 0.9) }' ||
+  e2e_fail "keypad minus did not turn the music down ($before, then $level)"
+e2e_log "keypad minus held: quieter (loudest $level)"
 
 e2e_quit_by_escape 180
 [ "$E2E_GAME_STATUS" = 0 ] || e2e_fail "exit status $E2E_GAME_STATUS"
 grep -qxF "Music = 1" "${E2E_SAVE}Orlimen.prefs" || e2e_fail "music not on in the saved preferences"
+volume=$(awk -F' = ' '$1 == "MusicVolume" { print $2 }' "${E2E_SAVE}Orlimen.prefs")
+[ "${volume:-100}" -lt 100 ] || e2e_fail "the saved music volume is ${volume:-missing}"
+e2e_log "saved music volume $volume"
 e2e_pass
