@@ -98,6 +98,7 @@ TEST(MainLoop, F2SavesTheFrameAsBmp) {
   ASSERT_TRUE(fs::exists(path));
   const std::string bmp = test::ReadFile(path);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
+  t.Quit();
   EXPECT_NE(t.LogText().find("Saving screenshot:\t\tOK\n"), std::string::npos);
 }
 
@@ -111,6 +112,7 @@ TEST(MainLoop, F2WithAnUnwritableFolderOnlyLogsFailed) {
   t.Frames(2);
   EXPECT_EQ(t.game->shell.QuitRequested, 0);
   t.game->shell.SaveTo = saveTo;
+  t.Quit();
   // The log file is already open in the old folder and keeps its lines.
   EXPECT_NE(t.LogText().find("Saving screenshot:\t\tFAILED\n"), std::string::npos);
 }

@@ -247,6 +247,7 @@ TEST(Startup, WindowedModeOpensTheChosenSizeAndShowsTheWindow) {
   EXPECT_EQ(t.host->screenWidth(), 1920);
   EXPECT_EQ(t.host->screenHeight(), 1080);
   EXPECT_TRUE(t.host->windowShown());
+  t.Quit();
   const std::string log = t.LogText();
   EXPECT_NE(log.find("ScreenWidth:\t\t2560\nScreenHeight:\t\t1440\n"), std::string::npos);
   EXPECT_NE(log.find("Opening screen (Windowed):\t\tOK\nScreenwidth:\t\t1920\nScreenheight:\t\t1080\n"),

@@ -15,8 +15,15 @@
 
 namespace orl::test {
 
+// Frames are only recorded, not composited, unless a test asks for pixels.
+inline platform::headless::HeadlessOptions QuietHost() {
+  platform::headless::HeadlessOptions options;
+  options.renderFrames = false;
+  return options;
+}
+
 struct TestGameOptions {
-  platform::headless::HeadlessOptions host;  // programPath and HOME are filled in
+  platform::headless::HeadlessOptions host = QuietHost();  // programPath and HOME are filled in
   bool setHome = true;
   // Orlimen.prefs written next to the program before the start (if set).
   std::string prefsNextToProgram;
