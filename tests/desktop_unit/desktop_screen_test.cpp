@@ -22,6 +22,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/extensions/xf86vmode.h>
 
 namespace orl::platform::desktop {
@@ -369,6 +371,150 @@ TEST_F(DesktopScreenTest, FlipHoldsTheFrameRate) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // 30 frames at 60 a second: half a second, never much less.
   EXPECT_GT(seconds, 0.45);
+}
+
+// ---- input through XTEST, as a player's
+
+class DesktopInputTest : public DesktopScreenTest {
+ protected:
+  void SetUp() override {
+    DesktopScreenTest::SetUp();
+    OpenShownScreen(320, 200);
+    XSetInputFocus(X(), display.window().XWindow(), RevertToParent, CurrentTime);
+    Frame();
+    ASSERT_TRUE(last.screenActive);
+  }
+
+  // Reads the frames until the server's events have arrived; the last one.
+  InputFrame& Frame() {
+    XSync(X(), False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    desktopInput.ReadFrame(last);
+    return last;
+  }
+
+  void Key(KeySym symbol, bool down) {
+    XTestFakeKeyEvent(X(), XKeysymToKeycode(X(), symbol), down ? True : False, CurrentTime);
+  }
+
+  void PointerTo(int x, int y) {
+    int rootX = 0, rootY = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(X(), display.window().XWindow(), DefaultRootWindow(X()), x, y, &rootX,
+                          &rootY, &child);
+    XTestFakeMotionEvent(X(), -1, rootX, rootY, CurrentTime);
+  }
+
+  bool HasEvent(WindowEvent event) {
+    for (int i = 0; i < last.windowEventCount; ++i) {
+      if (last.windowEvents[i] == event) return true;
+    }
+    return false;
+  }
+
+  InputFrame last;
+};
+
+TEST_F(DesktopInputTest, AKeyTappedBetweenFramesIsReleasedInTheNext) {
+  Key(XK_m, true);
+  Key(XK_m, false);
+  EXPECT_TRUE(Frame().Released(Key::M));
+  EXPECT_FALSE(last.Held(Key::M));
+  EXPECT_FALSE(Frame().Released(Key::M));
+
+  Key(XK_Escape, true);
+  Key(XK_Escape, false);
+  Key(XK_F2, true);
+  Key(XK_F2, false);
+  Frame();
+  EXPECT_TRUE(last.Released(Key::Escape));
+  EXPECT_TRUE(last.Released(Key::F2));
+  EXPECT_FALSE(last.Released(Key::N));
+}
+
+TEST_F(DesktopInputTest, AKeypadKeyIsHeldUntilLetGo) {
+  Key(XK_KP_Subtract, true);
+  EXPECT_TRUE(Frame().Held(Key::KeypadMinus));
+  EXPECT_TRUE(Frame().Held(Key::KeypadMinus));
+  EXPECT_FALSE(last.Held(Key::KeypadPlus));
+  Key(XK_KP_Subtract, false);
+  EXPECT_FALSE(Frame().Held(Key::KeypadMinus));
+  EXPECT_TRUE(last.Released(Key::KeypadMinus));
+}
+
+TEST_F(DesktopInputTest, AQuickClickIsSeenWithThePointerWhereItWas) {
+  PointerTo(30, 40);
+  XTestFakeButtonEvent(X(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(X(), 1, False, CurrentTime);
+  Frame();
+  EXPECT_TRUE(last.leftButton);
+  EXPECT_FALSE(last.rightButton);
+  EXPECT_EQ(last.mouseX, 30);
+  EXPECT_EQ(last.mouseY, 40);
+  EXPECT_FALSE(Frame().leftButton);
+
+  PointerTo(200, 150);
+  XTestFakeButtonEvent(X(), 3, True, CurrentTime);
+  Frame();
+  EXPECT_TRUE(last.rightButton);
+  EXPECT_EQ(last.mouseX, 200);
+  EXPECT_EQ(last.mouseY, 150);
+  EXPECT_TRUE(Frame().rightButton);
+  XTestFakeButtonEvent(X(), 3, False, CurrentTime);
+  EXPECT_FALSE(Frame().rightButton);
+}
+
+TEST_F(DesktopInputTest, MovingThePointerPutsTheDesktopPointerThere) {
+  desktopInput.MovePointer(100, 50);
+  ::Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XSync(X(), False);
+  XQueryPointer(X(), display.window().XWindow(), &root, &child, &rootX, &rootY, &x, &y, &mask);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 50);
+  EXPECT_EQ(Frame().mouseX, 100);
+  EXPECT_EQ(last.mouseY, 50);
+}
+
+TEST_F(DesktopInputTest, TheScreenIsActiveWhileTheWindowHasTheFocus) {
+  // Another program's window takes the focus.
+  ::Window other = XCreateSimpleWindow(X(), DefaultRootWindow(X()), 1500, 800, 100, 100, 0, 0, 0);
+  XMapWindow(X(), other);
+  XSync(X(), False);
+  XSetInputFocus(X(), other, RevertToParent, CurrentTime);
+  Frame();
+  EXPECT_FALSE(last.screenActive);
+  EXPECT_TRUE(HasEvent(WindowEvent::Deactivated));
+  XSetInputFocus(X(), display.window().XWindow(), RevertToParent, CurrentTime);
+  Frame();
+  EXPECT_TRUE(last.screenActive);
+  EXPECT_TRUE(HasEvent(WindowEvent::Activated));
+  XDestroyWindow(X(), other);
+}
+
+// Whether the pointer over the window shows any visible pixel.
+bool PointerVisible(::Display* x) {
+  XFixesCursorImage* image = XFixesGetCursorImage(x);
+  if (image == nullptr) return false;
+  bool visible = false;
+  for (int i = 0; i < image->width * image->height; ++i) {
+    if ((image->pixels[i] >> 24) != 0) visible = true;
+  }
+  XFree(image);
+  return visible;
+}
+
+TEST_F(DesktopInputTest, AHeldPointerIsHiddenOverTheWindowAndShownWhenReleased) {
+  PointerTo(50, 50);
+  Frame();
+  EXPECT_FALSE(PointerVisible(X()));
+  desktopInput.ReleasePointer();
+  XSync(X(), False);
+  EXPECT_TRUE(PointerVisible(X()));
+  desktopInput.CapturePointer();
+  XSync(X(), False);
+  EXPECT_FALSE(PointerVisible(X()));
 }
 
 }  // namespace
