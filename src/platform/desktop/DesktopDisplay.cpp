@@ -13,7 +13,7 @@ DesktopDisplay::DesktopDisplay(GtkSession& session, InputState& input,
 
 DesktopDisplay::~DesktopDisplay() {
   // The context goes before the window it draws on.
-  screen_.Close();
+  CloseGl();
   window_.Destroy();
 }
 
@@ -49,7 +49,7 @@ bool DesktopDisplay::CreateWindow(std::int64_t width, std::int64_t height,
 bool DesktopDisplay::OpenWindow(std::int64_t width, std::int64_t height, const std::string& title,
                                 bool decorated) {
   if (window_.IsOpen()) {
-    screen_.Close();
+    CloseGl();
     window_.Destroy();
   }
   return CreateWindow(width, height, title, decorated, false);
@@ -69,17 +69,19 @@ void DesktopDisplay::MinimiseWindow() {
 
 void DesktopDisplay::CloseWindow() {
   if (!WindowIsOpen()) return;
-  screen_.Close();
+  CloseGl();
   window_.Destroy();
 }
 
 bool DesktopDisplay::OpenFullScreen(std::int64_t width, std::int64_t height,
                                     const std::string& title) {
   if (screen_.IsOpen() || window_.IsOpen() || !session_.ready()) return false;
-  if (!DisplayHasVideoMode(session_.xDisplay(), session_.xScreen(), width, height)) return false;
-  if (!CreateWindow(width, height, title, false, true)) return false;
-  if (!screen_.Open(session_.xDisplay(), session_.xScreen(), window_.XWindow(), width, height,
-                    session_.FirstMonitor().refreshRate)) {
+  bool hasMode = false;
+  session_.WithoutXErrors([&] {
+    hasMode = DisplayHasVideoMode(session_.xDisplay(), session_.xScreen(), width, height);
+  });
+  if (!hasMode || !CreateWindow(width, height, title, false, true)) return false;
+  if (!OpenScreen(width, height)) {
     window_.Destroy();
     return false;
   }
@@ -91,12 +93,25 @@ bool DesktopDisplay::OpenFullScreen(std::int64_t width, std::int64_t height,
 
 bool DesktopDisplay::OpenScreenInWindow(std::int64_t width, std::int64_t height) {
   if (screen_.IsOpen() || !WindowIsOpen()) return false;
-  return screen_.Open(session_.xDisplay(), session_.xScreen(), window_.XWindow(), width, height,
-                      session_.FirstMonitor().refreshRate);
+  return OpenScreen(width, height);
+}
+
+bool DesktopDisplay::OpenScreen(std::int64_t width, std::int64_t height) {
+  bool opened = false;
+  const bool clean = session_.WithoutXErrors([&] {
+    opened = screen_.Open(session_.xDisplay(), session_.xScreen(), window_.XWindow(), width,
+                          height, session_.FirstMonitor().refreshRate);
+  });
+  if (opened && !clean) CloseGl();
+  return opened && clean;
+}
+
+void DesktopDisplay::CloseGl() {
+  session_.WithoutXErrors([&] { screen_.Close(); });
 }
 
 void DesktopDisplay::CloseScreen() {
-  screen_.Close();
+  CloseGl();
   if (window_.fullScreen()) window_.Destroy();
 }
 

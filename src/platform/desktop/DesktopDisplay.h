@@ -57,6 +57,10 @@ class DesktopDisplay final : public Display {
   // A hidden window of that client size, centred on the first monitor.
   bool CreateWindow(std::int64_t width, std::int64_t height, const std::string& title,
                     bool decorated, bool fullScreen);
+  // The GL screen on the window, and its end; X errors on the way count as
+  // a failure, not as the end of the program.
+  bool OpenScreen(std::int64_t width, std::int64_t height);
+  void CloseGl();
 
   GtkSession& session_;
   soft::SoftSprites& sprites_;

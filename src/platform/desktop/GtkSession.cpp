@@ -3,11 +3,24 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/desktop/GlScreen.h"
 
 namespace orl::platform::desktop {
+
+namespace {
+
+// The X server went away: nothing can be shown any more. The program ends
+// as every error exit does, with status 0 (stdio flushes the log).
+int DisplayLost(::Display*) {
+  std::fprintf(stderr, "Orlimen: the connection to the display was lost\n");
+  std::exit(0);
+}
+
+}  // namespace
 
 GtkSession::GtkSession(int argc, char** argv) {
   // GL draws on X windows, whatever session the desktop runs.
@@ -27,6 +40,15 @@ GtkSession::GtkSession(int argc, char** argv) {
   }
   // The game sizes everything in device pixels.
   gdk_x11_display_set_window_scale(display_, 1);
+  XSetIOErrorHandler(DisplayLost);
+}
+
+void GtkSession::PushErrorTrap() {
+  if (display_ != nullptr) gdk_x11_display_error_trap_push(display_);
+}
+
+bool GtkSession::PopErrorTrap() {
+  return display_ == nullptr || gdk_x11_display_error_trap_pop(display_) == 0;
 }
 
 ::Display* GtkSession::xDisplay() const {

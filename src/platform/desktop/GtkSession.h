@@ -38,7 +38,19 @@ class GtkSession {
   // The visual GL draws with; nullptr without GLX.
   GdkVisual* GlVisual() const;
 
+  // Runs X requests whose errors must not end the program (GDK aborts on
+  // an X error nobody expected); false when one of them failed.
+  template <typename Requests>
+  bool WithoutXErrors(Requests requests) {
+    PushErrorTrap();
+    requests();
+    return PopErrorTrap();
+  }
+
  private:
+  void PushErrorTrap();
+  bool PopErrorTrap();
+
   GdkDisplay* display_ = nullptr;
 };
 
