@@ -25,9 +25,11 @@ Song CollectChime() {
   body.dynamics = 0.0f;
   song.parts.push_back(body);
 
-  Part glint(Voice::Sparkle, {{0, 2, 60.0f, 0.6f, 0.0f}});
-  glint.gain = 0.5f;
-  song.parts.push_back(glint);
+  // A click of bright noise gives the strikes their edge.
+  Part tick(Voice::ClosedHat, {{0, 1, 60.0f, 0.5f, 0.0f}, {2, 1, 60.0f, 0.6f, 0.0f}});
+  tick.gain = 0.4f;
+  tick.timing = 0.0f;
+  song.parts.push_back(tick);
   return song;
 }
 

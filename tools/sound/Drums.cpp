@@ -113,24 +113,28 @@ void Hat(const NoteSpec& note, float decay, float length, std::vector<float>& ou
   }
 }
 
-// A soft cymbal swell that grows while the note is held, then rings out.
+// A soft cymbal swell that grows while the note is held, then rings out
+// and fades all the way to silence.
 void Sparkle(const NoteSpec& note, std::vector<float>& out) {
   const int swell = std::max(1, note.held);
-  out.assign(swell + Samples(1.2f), 0.0f);
+  const int tail = Samples(0.9f);
+  out.assign(swell + tail, 0.0f);
   Random noise(note.seed);
-  Svf high;
-  high.Set(6500.0f, 0.6f);
+  Svf high, air;
+  high.Set(7000.0f, 0.6f);
+  air.Set(11000.0f, 1.2f);
   float level = 1.0f;
-  const float fade = DecayFactor(0.3f);
+  const float fade = DecayFactor(0.22f);
   for (int i = 0; i < static_cast<int>(out.size()); ++i) {
     float env;
     if (i < swell) {
       float x = static_cast<float>(i) / swell;
       env = x * x;
     } else {
-      env = level *= fade;
+      env = (level *= fade) * (1.0f - static_cast<float>(i - swell) / tail);
     }
-    out[i] = 0.35f * note.velocity * env * high.Process(noise.Bipolar()).high;
+    float n = noise.Bipolar();
+    out[i] = 0.3f * note.velocity * env * (0.6f * high.Process(n).high + 0.6f * air.Process(n).band);
   }
 }
 

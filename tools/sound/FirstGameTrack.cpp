@@ -10,7 +10,6 @@ namespace orl::sound {
 namespace {
 
 constexpr double Bar = StepsPerBar;
-constexpr int Key = 2;  // D
 
 constexpr const char* Verse = "D | Bm | G | A | D | Bm | Em7 | A7sus4 A7";
 constexpr const char* Climb = "Em7 | F#m | G | A | Em7 | F#m | G | Asus4 A";
@@ -56,9 +55,8 @@ Progression Section(const Progression& all, int fromBar, int bars) {
   return part;
 }
 
-Notes Bars(const char* pattern, int from, int count, float pitch = 60.0f) {
-  return ParseHits(Repeat(pattern, count), from * Bar, pitch);
-}
+// `pattern` repeated over `count` bars from bar `from`.
+Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
 
@@ -70,6 +68,7 @@ Song FirstGameTrack() {
   song.seed = 0x67616D31;
   song.room = {1.8f, 5500.0f, 0.018f, 250.0f, 1.0f, 0.8f};
   song.echo = {3, 0.28f, 3500.0f, 0.5f, 0.3f};
+  song.trebleDb = 1.0f;
   const Progression chords = Chords();
 
   Part guitar(Voice::Pluck, Arpeggio(chords, "0 . 2 . 1 3 2 . 0 . 2 . 1 3 2 1", 55, 76, 4, 3));
@@ -90,7 +89,7 @@ Song FirstGameTrack() {
   Part bass(Voice::SynthBass, BassLine(Section(chords, 0, 32), "R-.RR-R.R-.R8-5-", 38));
   Append(bass.notes, BassLine(Section(chords, 32, 4), "R-------R-----5-", 38));
   Append(bass.notes, BassLine(Section(chords, 36, 12), "R-.RR-R.R-.R8-5-", 38));
-  bass.gain = 1.0f;
+  bass.gain = 1.2f;
   song.parts.push_back(bass);
 
   Part marimba(Voice::Marimba, ParseMelody(VerseTune, 0 * Bar));
@@ -119,7 +118,7 @@ Song FirstGameTrack() {
   lead.echo = 0.15f;
   song.parts.push_back(lead);
 
-  Part harmony(Voice::SoftLead, DiatonicShift(ParseMelody(ChorusTune, 40 * Bar), Key, 2));
+  Part harmony(Voice::SoftLead, HarmonyBelow(ParseMelody(ChorusTune, 40 * Bar), chords));
   harmony.gain = 0.8f;
   harmony.pan = -0.3f;
   harmony.reverb = 0.3f;

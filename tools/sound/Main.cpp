@@ -36,8 +36,8 @@ const SoundFile Files[] = {
     {"music1.ogg", MenuMusic, 0.0f, {-17.0f, -1.4f, 3.0f}, 0x4F524C01},
     {"music2.ogg", FirstGameTrack, 0.0f, {-16.5f, -1.4f, 3.0f}, 0x4F524C02},
     {"music3.ogg", SecondGameTrack, 0.0f, {-16.5f, -1.4f, 3.0f}, 0x4F524C03},
-    {"points_ticker_bonus_score_reward_jingle_01.ogg", RewardJingle, 2.6f, {-14.0f, -1.3f, 3.0f}, 0x4F524C04},
-    {"collect_item_14.ogg", CollectChime, 0.42f, {-9.0f, -1.3f, 4.0f}, 0x4F524C05},
+    {"points_ticker_bonus_score_reward_jingle_01.ogg", RewardJingle, 2.8f, {-14.0f, -1.3f, 5.0f}, 0x4F524C04},
+    {"collect_item_14.ogg", CollectChime, 0.42f, {-8.0f, -1.3f, 6.0f}, 0x4F524C05},
 };
 
 struct Outcome {

@@ -46,9 +46,8 @@ Progression Chords() {
   return all;
 }
 
-Notes Bars(const char* pattern, int from, int count, float pitch = 60.0f) {
-  return ParseHits(Repeat(pattern, count), from * Bar, pitch);
-}
+// `pattern` repeated over `count` bars from bar `from`.
+Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
 
@@ -60,6 +59,8 @@ Song MenuMusic() {
   song.seed = 0x6D656E75;
   song.room = {2.4f, 4500.0f, 0.025f, 220.0f, 1.1f, 0.9f};
   song.echo = {3, 0.32f, 3000.0f, 0.6f, 0.4f};
+  song.bassDb = 1.5f;
+  song.trebleDb = 3.0f;
   const Progression chords = Chords();
 
   Part keys(Voice::ElectricPiano);
@@ -79,7 +80,7 @@ Song MenuMusic() {
 
   Part bass(Voice::RoundBass);
   bass.notes = BassLine(chords, "R-----.5R-----A-", 36);
-  bass.gain = 0.75f;
+  bass.gain = 0.95f;
   song.parts.push_back(bass);
 
   Part flute(Voice::Flute);
@@ -103,7 +104,7 @@ Song MenuMusic() {
   song.parts.push_back(vibes);
 
   Part kick(Voice::SoftKick);
-  kick.notes = Bars("X.........x.....X.........x..o..", 0, 16);
+  kick.notes = Bars("X.........x.....X.........x..o..", 0, 32);
   kick.gain = 0.85f;
   song.parts.push_back(kick);
 
@@ -123,14 +124,14 @@ Song MenuMusic() {
 
   Part hat(Voice::ClosedHat);
   hat.notes = Bars("x.g.o.g.x.g.o.gg", 0, 32);
-  hat.gain = 0.45f;
+  hat.gain = 0.8f;
   hat.pan = 0.3f;
   hat.reverb = 0.1f;
   song.parts.push_back(hat);
 
   Part shaker(Voice::Shaker);
   shaker.notes = Bars("..o...o...o...o.", 8, 24);
-  shaker.gain = 0.45f;
+  shaker.gain = 0.7f;
   shaker.pan = -0.35f;
   song.parts.push_back(shaker);
 

@@ -255,13 +255,12 @@ Notes ParseHits(std::string_view text, double firstStep, float pitch) {
   return notes;
 }
 
-std::string Repeat(std::string_view bar, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) {
-    text += bar;
-    text += " | ";
-  }
-  return text;
+Notes RepeatHits(std::string_view pattern, double firstStep, int bars, float pitch) {
+  std::vector<std::string_view> tokens = Characters(pattern);
+  if (tokens.empty()) return {};
+  std::string filled;
+  for (int i = 0; i < bars * StepsPerBar; ++i) filled += tokens[static_cast<std::size_t>(i) % tokens.size()];
+  return ParseHits(filled, firstStep, pitch);
 }
 
 Notes Comp(const Progression& chords, std::string_view rhythm, int low, int high, int voices) {
@@ -346,9 +345,10 @@ Notes BassLine(const Progression& chords, std::string_view pattern, int lowest) 
       case '8': pitch = root + 12; break;
       case 'v': pitch = root - 5; break;
       case 'A': {
-        const ChordSpan& next = ChordAt(chords, std::min(first + total - 1e-6, first + i + steps));
-        const ChordSpan& after = &next == &span ? ChordAt(chords, first + std::fmod(i + steps, total)) : next;
-        pitch = RootPitch(after.chord.bass, lowest) - 1;
+        // The chord after this one; after the last comes the first again.
+        std::size_t at = static_cast<std::size_t>(&span - chords.data()) + 1;
+        const ChordSpan& next = chords[at % chords.size()];
+        pitch = RootPitch(next.chord.bass, lowest) - 1;
         break;
       }
       default: throw std::runtime_error(std::string("bad bass token: ") + token);
@@ -376,23 +376,19 @@ Notes Louder(Notes notes, float factor) {
   return notes;
 }
 
-Notes DiatonicShift(Notes notes, int key, int degrees) {
-  static constexpr int Major[] = {0, 2, 4, 5, 7, 9, 11};
-  std::vector<int> scale;
-  for (int octave = 0; octave < 11; ++octave)
-    for (int step : Major) scale.push_back(octave * 12 + (key + step) % 12 + (key + step >= 12 ? 12 : 0));
-  std::sort(scale.begin(), scale.end());
-  for (NoteEvent& n : notes) {
-    int pitch = static_cast<int>(std::lround(n.pitch));
-    auto it = std::find(scale.begin(), scale.end(), pitch);
-    if (it == scale.end()) {
-      n.pitch -= degrees >= 0 ? 3.0f : -3.0f;
-      continue;
-    }
-    long index = std::clamp<long>((it - scale.begin()) - degrees, 0, static_cast<long>(scale.size()) - 1);
-    n.pitch = static_cast<float>(scale[static_cast<std::size_t>(index)]);
+Notes HarmonyBelow(Notes melody, const Progression& chords) {
+  for (NoteEvent& n : melody) {
+    const Chord& chord = ChordAt(chords, n.step).chord;
+    int pitch = static_cast<int>(std::lround(n.pitch)) - 3;
+    auto inChord = [&](int p) {
+      for (int t : chord.tones)
+        if (t < 12 && (chord.root + t) % 12 == ((p % 12) + 12) % 12) return true;
+      return false;
+    };
+    while (!inChord(pitch)) --pitch;
+    n.pitch = static_cast<float>(pitch);
   }
-  return notes;
+  return melody;
 }
 
 void Append(Notes& to, const Notes& more) { to.insert(to.end(), more.begin(), more.end()); }

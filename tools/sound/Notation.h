@@ -47,7 +47,8 @@ Notes ParseMelody(std::string_view text, double firstStep = 0);
 // One character per sixteenth: "X" accent, "x" normal, "o" soft, "g" ghost,
 // "." nothing; spaces and "|" are ignored. Each hit lasts until the next.
 Notes ParseHits(std::string_view text, double firstStep = 0, float pitch = 60.0f);
-std::string Repeat(std::string_view bar, int times);
+// A hit pattern of any length repeated to fill exactly `bars` bars.
+Notes RepeatHits(std::string_view pattern, double firstStep, int bars, float pitch = 60.0f);
 
 // Patterns repeat over the whole progression. Voicings stay between `low`
 // and `high` and move as little as possible from chord to chord.
@@ -67,9 +68,9 @@ Notes BassLine(const Progression& chords, std::string_view pattern, int lowest);
 Notes Transposed(Notes notes, float semitones);
 Notes Shifted(Notes notes, double steps);
 Notes Louder(Notes notes, float factor);
-// Moves every note `degrees` steps down (negative: up) the major scale of
-// `key` (pitch class), for parallel harmonies.
-Notes DiatonicShift(Notes notes, int key, int degrees);
+// A second voice under a melody: each note becomes the nearest tone of the
+// chord sounding at its start that lies at least a minor third below it.
+Notes HarmonyBelow(Notes melody, const Progression& chords);
 void Append(Notes& to, const Notes& more);
 
 }  // namespace orl::sound

@@ -67,7 +67,7 @@ constexpr float StringCents[] = {-14.0f, -6.0f, 0.0f, 7.0f, 15.0f};
 }  // namespace
 
 void RenderWarmPad(const NoteSpec& note, std::vector<float>& out) {
-  RenderEnsemble(note, {PadCents, 3, 0.8f, 1.5f, 0.8f, 1.6f, 550.0f, 700.0f, 0.25f, 0.6f, 60.0f, 0.0f, 0.6f, 0.5f}, out);
+  RenderEnsemble(note, {PadCents, 3, 0.8f, 1.5f, 0.8f, 1.6f, 550.0f, 700.0f, 0.25f, 0.6f, 160.0f, 0.0f, 0.6f, 0.5f}, out);
 }
 
 void RenderStrings(const NoteSpec& note, std::vector<float>& out) {

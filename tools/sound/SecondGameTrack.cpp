@@ -10,7 +10,6 @@ namespace orl::sound {
 namespace {
 
 constexpr double Bar = StepsPerBar;
-constexpr int Key = 10;  // B-flat
 
 constexpr const char* Verse = "Bb | Gm7 | Eb | F | Bb | Gm7 | Cm7 | F7";
 constexpr const char* Bridge = "Gm7 | Dm7 | Ebmaj7 | Bb/D | Cm7 | Dm7 | Ebmaj7 | F7sus4 F7";
@@ -56,9 +55,8 @@ Progression Section(const Progression& all, int fromBar, int bars) {
   return part;
 }
 
-Notes Bars(const char* pattern, int from, int count, float pitch = 60.0f) {
-  return ParseHits(Repeat(pattern, count), from * Bar, pitch);
-}
+// `pattern` repeated over `count` bars from bar `from`.
+Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
 
@@ -70,6 +68,7 @@ Song SecondGameTrack() {
   song.seed = 0x67616D32;
   song.room = {1.6f, 6000.0f, 0.015f, 300.0f, 0.9f, 0.75f};
   song.echo = {3, 0.3f, 4000.0f, 0.55f, 0.3f};
+  song.trebleDb = 2.0f;
   const Progression chords = Chords();
 
   Part organ(Voice::Organ, Comp(Section(chords, 0, 32), "..x-..x-..x-..x-", 58, 74, 3));
@@ -94,13 +93,13 @@ Song SecondGameTrack() {
   Append(bass.notes, BassLine(Section(chords, 32, 4), "R-------R-------", 34));
   Append(bass.notes, BassLine(Section(chords, 36, 4), "R-.R..8.R-.R..5.", 34));
   Append(bass.notes, BassLine(Section(chords, 40, 8), "R.8.R.8.R.8.R.8.", 34));
-  bass.gain = 0.62f;
+  bass.gain = 0.75f;
   song.parts.push_back(bass);
 
   Part kalimba(Voice::Kalimba, ParseMelody(KalimbaTune, 0 * Bar));
   Append(kalimba.notes, Arpeggio(Section(chords, 16, 8), "0 . 1 . 2 . 1 . 0 . 1 . 2 . 3 .", 62, 79, 4, 2));
   Append(kalimba.notes, ParseMelody(KalimbaTune, 32 * Bar));
-  Append(kalimba.notes, Louder(DiatonicShift(ParseMelody(ChorusTune, 40 * Bar), Key, 2), 0.8f));
+  Append(kalimba.notes, Louder(HarmonyBelow(ParseMelody(ChorusTune, 40 * Bar), chords), 0.8f));
   kalimba.gain = 0.55f;
   kalimba.pan = 0.3f;
   kalimba.reverb = 0.3f;
@@ -131,20 +130,20 @@ Song SecondGameTrack() {
 
   Part hat(Voice::ClosedHat, Bars("..x...x...x...x.", 0, 24));
   Append(hat.notes, Bars("..x...x...x...x.", 32, 8));
-  hat.gain = 0.5f;
+  hat.gain = 0.8f;
   hat.pan = 0.35f;
   song.parts.push_back(hat);
 
   Part open(Voice::OpenHat, Bars("..x...x...x...x.", 24, 8));
   Append(open.notes, Bars("..x...x...x...x.", 40, 8));
-  open.gain = 0.35f;
+  open.gain = 0.6f;
   open.pan = 0.35f;
   open.reverb = 0.1f;
   song.parts.push_back(open);
 
   Part shaker(Voice::Shaker, Bars("xgogxgogxgogxgog", 16, 16));
   Append(shaker.notes, Bars("xgogxgogxgogxgog", 40, 8));
-  shaker.gain = 0.4f;
+  shaker.gain = 0.6f;
   shaker.pan = -0.4f;
   song.parts.push_back(shaker);
 

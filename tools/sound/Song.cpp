@@ -114,14 +114,31 @@ void AddScaled(Stereo& to, const Stereo& from, float gain) {
   }
 }
 
-// Removes DC and sub-bass rumble.
-class LowCut {
+// The master's tone: removes DC and rumble, then tilts bass and treble.
+class MasterTone {
 public:
-  LowCut() { l_.SetLowpass(25.0f), r_.SetLowpass(25.0f); }
-  void Process(float inL, float inR, float& outL, float& outR) { outL = l_.Highpass(inL), outR = r_.Highpass(inR); }
+  MasterTone(float bassDb, float trebleDb) : bass_(DbToGain(bassDb) - 1.0f), treble_(DbToGain(trebleDb) - 1.0f) {
+    for (Channel* c : {&l_, &r_}) {
+      c->rumble.SetLowpass(25.0f);
+      c->low.SetLowpass(150.0f);
+      c->high.SetLowpass(5000.0f);
+    }
+  }
+  void Process(float inL, float inR, float& outL, float& outR) {
+    outL = Shape(l_, inL);
+    outR = Shape(r_, inR);
+  }
 
 private:
-  OnePole l_, r_;
+  struct Channel {
+    OnePole rumble, low, high;
+  };
+  float Shape(Channel& c, float x) {
+    x = c.rumble.Highpass(x);
+    return x + bass_ * c.low.Lowpass(x) + treble_ * c.high.Highpass(x);
+  }
+  float bass_, treble_;
+  Channel l_, r_;
 };
 
 Stereo Mix(const Song& song, Buses& buses, bool loop) {
@@ -134,8 +151,8 @@ Stereo Mix(const Song& song, Buses& buses, bool loop) {
   Stereo& mix = buses.dry;
   AddScaled(mix, echo, song.echo.level);
   AddScaled(mix, room, song.room.level);
-  LowCut lowCut;
-  return loop ? ProcessLoop(lowCut, mix, static_cast<std::size_t>(2 * SampleRate)) : ProcessOnce(lowCut, mix);
+  MasterTone tone(song.bassDb, song.trebleDb);
+  return loop ? ProcessLoop(tone, mix, static_cast<std::size_t>(2 * SampleRate)) : ProcessOnce(tone, mix);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct Song {
   std::vector<Part> parts;
   RoomSettings room;
   EchoSettings echo;
+  float bassDb = 0.0f;    // gentle shelf below about 150 Hz
+  float trebleDb = 0.0f;  // gentle shelf above about 5 kHz
 
   // Loop length in samples.
   std::size_t Length() const;
