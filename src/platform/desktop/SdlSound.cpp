@@ -29,7 +29,7 @@ bool SdlSound::Init() {
   wanted.samples = kDeviceBufferFrames;
   wanted.callback = FillBuffer;
   wanted.userdata = this;
-  // No obtained spec: SDL converts to whatever the device takes.
+  // Without an obtained format SDL converts to whatever the device takes.
   if (SDL_OpenAudio(&wanted, nullptr) != 0) {
     std::fprintf(stderr, "Orlimen: no sound (%s); playing muted\n", SDL_GetError());
     return true;
