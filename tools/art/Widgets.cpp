@@ -1,0 +1,163 @@
+#include "Widgets.h"
+
+#include "Canvas.h"
+#include "Cells.h"
+#include "Effects.h"
+#include "Marks.h"
+#include "Palette.h"
+#include "Stars.h"
+
+namespace {
+
+// A soft rounded bar: the shared look of buttons and settings rows.
+void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, Rgb rim) {
+  const double r = h / 2;
+  auto pill = [&](cairo_t* c) { RoundedRect(c, x, y, w, h, r); };
+  SoftShadow(cr, pill, 0, 2.5, 2.5, pal::Cocoa, 0.45);
+  cairo_pattern_t* g = VerticalGradient(y, y + h, top, bottom);
+  cairo_set_source(cr, g);
+  pill(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // A glassy band across the upper half.
+  auto sheen = [&](cairo_t* c) { RoundedRect(c, x + r * 0.5, y + 3, w - r, h * 0.42, h * 0.21); };
+  cairo_save(cr);
+  sheen(cr);
+  cairo_pattern_t* s = cairo_pattern_create_linear(0, y + 3, 0, y + 3 + h * 0.42);
+  cairo_pattern_add_color_stop_rgba(s, 0, 1, 1, 1, 0.75);
+  cairo_pattern_add_color_stop_rgba(s, 1, 1, 1, 1, 0.10);
+  cairo_set_source(cr, s);
+  cairo_fill(cr);
+  cairo_pattern_destroy(s);
+  cairo_restore(cr);
+  pill(cr);
+  SetColour(cr, rim);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+// A cream plaque in a caramel rim, for the in-game indicators.
+void Plaque(cairo_t* cr, double x, double y, double w, double h, double r) {
+  auto outer = [&](cairo_t* c) { RoundedRect(c, x, y, w, h, r); };
+  SoftShadow(cr, outer, 0, 5, 6, Bytes(20, 8, 24), 0.55);
+  cairo_pattern_t* rim = VerticalGradient(y, y + h, Lighten(pal::Caramel, 0.3), pal::CaramelDeep);
+  cairo_set_source(cr, rim);
+  outer(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(rim);
+  const double t = 11;
+  auto face = [&](cairo_t* c) { RoundedRect(c, x + t, y + t, w - 2 * t, h - 2 * t, r - t); };
+  cairo_pattern_t* g = VerticalGradient(y + t, y + h - t, pal::CreamTop, pal::CreamBottom);
+  cairo_set_source(cr, g);
+  face(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  Gloss(cr, face, x + w * 0.4, y + t + 6, w * 0.45, h * 0.22, 0.5);
+  face(cr);
+  SetColour(cr, pal::CaramelDeep, 0.7);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  outer(cr);
+  SetColour(cr, pal::Cocoa);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void DrawMenuTemplate(cairo_t* cr, int w, int h) {
+  // The label's top sits at y 0 and is centred at x 515; the bar is wide
+  // enough for long translations and leaves the panel's rim free.
+  const double x0 = 110, x1 = w - 110;
+  Pill(cr, x0, 3, x1 - x0, h - 9, pal::ButterTop, pal::ButterBottom, pal::ButterRim);
+}
+
+void DrawSettingsTemplate(cairo_t* cr, int w, int h) {
+  // Labels start at x 90 and values end at x 1172.
+  const double x0 = 58, x1 = w - 58;
+  Pill(cr, x0, 2, x1 - x0, h - 7, Bytes(255, 251, 240), Bytes(250, 228, 186), pal::ButterRim);
+}
+
+void DrawPointer(cairo_t* cr, int, int) {
+  // Tip exactly at the top-left pixel.
+  auto arrow = [](cairo_t* c) {
+    cairo_move_to(c, 1.5, 1.5);
+    cairo_line_to(c, 1.5, 31);
+    cairo_line_to(c, 9.5, 24.5);
+    cairo_line_to(c, 15.5, 37);
+    cairo_line_to(c, 21.5, 34.5);
+    cairo_line_to(c, 15.5, 22.5);
+    cairo_line_to(c, 26, 22.5);
+    cairo_close_path(c);
+  };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SoftShadow(cr, arrow, 2, 3, 2.5, Bytes(20, 8, 24), 0.6);
+  arrow(cr);
+  SetColour(cr, pal::PlumDeep);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* g = VerticalGradient(0, 36, pal::BandTop, pal::BandBottom);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // White inner line keeps it visible on dark and light grounds.
+  cairo_save(cr);
+  arrow(cr);
+  cairo_clip(cr);
+  arrow(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 3.2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void DrawSelected(cairo_t* cr, int w, int h) {
+  auto rim = [&](cairo_t* c) { RoundedRect(c, 10, 8, w - 20, h - 16, 40); };
+  // Faint tint so even a thin rim at small sizes marks the tile.
+  rim(cr);
+  SetColour(cr, pal::Highlight, 0.14);
+  cairo_fill(cr);
+  SoftStrokeGlow(cr, rim, 16, 7, pal::Highlight, 1.0);
+  rim(cr);
+  cairo_pattern_t* g = VerticalGradient(8, h - 8, pal::GoldLight, pal::GoldDeep);
+  cairo_set_source(cr, g);
+  cairo_set_line_width(cr, 9);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(g);
+  rim(cr);
+  SetColour(cr, Rgb{1, 1, 1}, 0.85);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void DrawDim(cairo_t* cr, int, int) {
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  SetColour(cr, Bytes(30, 12, 34), 0.55);
+  cairo_paint(cr);
+}
+
+void DrawMenuButton(cairo_t* cr, int w, int h) {
+  DrawMark(cr, MarkKind::Menu, w / 2.0, h / 2.0 - 2, w * 0.45);
+}
+
+void DrawLevelPlate(cairo_t* cr, int w, int) {
+  // The game centres the level's name on (178, 67).
+  Plaque(cr, 6, 6, w - 12, 124, 36);
+}
+
+void DrawPrize(cairo_t* cr, int w, int, int earned) {
+  Plaque(cr, 6, 6, w - 12, 150, 36);
+  DrawStarRow(cr, w / 2.0, 88, 40, 94, earned);
+}
+
+void DrawCellStars(cairo_t* cr, int w, int, int earned) {
+  DrawStarRow(cr, w / 2.0, 150, 26, 47, earned);
+}
+
+void DrawBigStars(cairo_t* cr, int w, int, int earned) {
+  DrawStarRow(cr, w / 2.0, 166, 96, 236, earned);
+}
+
+void DrawTable(cairo_t* cr, int, int) { DrawCell(cr, 0, 0, false); }
+
+void DrawLock(cairo_t* cr, int, int) { DrawCell(cr, 0, 0, true); }

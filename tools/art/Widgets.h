@@ -1,0 +1,17 @@
+#pragma once
+// The small pictures: button and row backgrounds, pointer, selection
+// marker, dimming overlay, in-game indicators, star strips and big stars.
+#include <cairo.h>
+
+void DrawMenuTemplate(cairo_t* cr, int w, int h);
+void DrawSettingsTemplate(cairo_t* cr, int w, int h);
+void DrawPointer(cairo_t* cr, int w, int h);
+void DrawSelected(cairo_t* cr, int w, int h);
+void DrawDim(cairo_t* cr, int w, int h);
+void DrawMenuButton(cairo_t* cr, int w, int h);
+void DrawLevelPlate(cairo_t* cr, int w, int h);
+void DrawPrize(cairo_t* cr, int w, int h, int earned);
+void DrawCellStars(cairo_t* cr, int w, int h, int earned);
+void DrawBigStars(cairo_t* cr, int w, int h, int earned);
+void DrawTable(cairo_t* cr, int w, int h);
+void DrawLock(cairo_t* cr, int w, int h);
