@@ -41,8 +41,9 @@ inline constexpr int kLevelColumns = 5;
 inline constexpr int kLevelRows = 5;
 
 struct LevelState {
-  // [column][row]; level number = row * 5 + column + 1.
-  std::array<std::array<LevelRecord, kLevelRows>, kLevelColumns> LevelTable{};
+  // [column][row]; level number = row * 5 + column + 1. Every record
+  // initialises itself; a "{}" here makes clang 14 crash.
+  std::array<std::array<LevelRecord, kLevelRows>, kLevelColumns> LevelTable;
   std::int64_t CurrentColumn = 0;
   std::int64_t CurrentRow = 0;
 
