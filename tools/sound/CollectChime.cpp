@@ -20,7 +20,7 @@ Song CollectChime() {
   song.parts.push_back(bell);
 
   Part body(Voice::Kalimba, ParseMelody("D5 A5 D6 - - - - -"));
-  body.gain = 0.45f;
+  body.gain = 0.3f;
   body.timing = 0.0f;
   body.dynamics = 0.0f;
   song.parts.push_back(body);

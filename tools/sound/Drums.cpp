@@ -8,10 +8,13 @@ namespace orl::sound {
 
 namespace {
 
-// Final few milliseconds fade to zero so no hit ends with a step.
-void FadeTail(std::vector<float>& out) {
-  const int fade = std::min<int>(Samples(0.01f), static_cast<int>(out.size()));
-  for (int i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / fade;
+// Every hit rises over a third of a millisecond and its last few
+// milliseconds fade to zero, so that no hit starts or ends with a step.
+void SmoothEdges(std::vector<float>& out) {
+  const int size = static_cast<int>(out.size());
+  const int rise = std::min(16, size), fade = std::min(Samples(0.01f), size);
+  for (int i = 0; i < rise; ++i) out[i] *= static_cast<float>(i) / rise;
+  for (int i = 0; i < fade; ++i) out[size - 1 - i] *= static_cast<float>(i) / fade;
 }
 
 void Kick(const NoteSpec& note, float bottom, float sweepHz, float sweepTime, float decay, float click, std::vector<float>& out) {
@@ -154,7 +157,7 @@ void RenderDrum(Voice voice, const NoteSpec& note, std::vector<float>& out) {
     case Voice::Sparkle: Sparkle(note, out); break;
     default: out.clear(); return;
   }
-  FadeTail(out);
+  SmoothEdges(out);
 }
 
 }  // namespace orl::sound

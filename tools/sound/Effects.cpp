@@ -59,8 +59,9 @@ void Reverb::Process(float inL, float inR, float& outL, float& outR) {
 
   float y[Lines];
   for (int k = 0; k < Lines; ++k) y[k] = lines_[k][at_[k]];
-  outL = 0.35f * (y[0] - y[2] + y[4] - y[6]);
-  outR = 0.35f * (y[1] - y[3] + y[5] - y[7]);
+  // The diffused input itself is the early sound; the lines give the tail.
+  outL = 0.35f * (y[0] - y[2] + y[4] - y[6]) + 0.2f * l;
+  outR = 0.35f * (y[1] - y[3] + y[5] - y[7]) + 0.2f * r;
   float mix[Lines];
   for (int k = 0; k < Lines; ++k) mix[k] = damping_[k].Lowpass(y[k]) * feedback_[k];
   Hadamard(mix);

@@ -72,7 +72,7 @@ Song FirstGameTrack() {
   const Progression chords = Chords();
 
   Part guitar(Voice::Pluck, Arpeggio(chords, "0 . 2 . 1 3 2 . 0 . 2 . 1 3 2 1", 55, 76, 4, 3));
-  guitar.gain = 1.5f;
+  guitar.gain = 1.1f;
   guitar.pan = -0.35f;
   guitar.reverb = 0.25f;
   guitar.echo = 0.08f;

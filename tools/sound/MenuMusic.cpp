@@ -65,7 +65,7 @@ Song MenuMusic() {
 
   Part keys(Voice::ElectricPiano);
   keys.notes = Comp(chords, "x-----x-x-----o-", 53, 72, 4);
-  keys.gain = 0.32f;
+  keys.gain = 0.27f;
   keys.reverb = 0.3f;
   keys.autoPanRate = 0.18f;
   keys.autoPanDepth = 0.35f;
@@ -87,7 +87,7 @@ Song MenuMusic() {
   flute.notes = ParseMelody(Theme, 8 * Bar);
   Append(flute.notes, ParseMelody(BridgeTune, 16 * Bar));
   Append(flute.notes, ParseMelody(ThemeAgain, 24 * Bar));
-  flute.gain = 0.53f;
+  flute.gain = 0.58f;
   flute.pan = 0.1f;
   flute.reverb = 0.3f;
   flute.echo = 0.16f;

@@ -20,11 +20,13 @@ void RenderPluck(const NoteSpec& note, std::vector<float>& out) {
 
   Random noise(note.seed);
   std::vector<float> line(length);
-  OnePole soften;
-  soften.SetLowpass(1200.0f + 4500.0f * v);
+  // A soft fingertip: the burst loses its highs twelve decibels an octave.
+  OnePole soften, again;
+  soften.SetLowpass(1500.0f + 3500.0f * v);
+  again.SetLowpass(1500.0f + 3500.0f * v);
   float mean = 0.0f;
   for (float& x : line) {
-    x = soften.Lowpass(noise.Bipolar());
+    x = 1.6f * again.Lowpass(soften.Lowpass(noise.Bipolar()));
     mean += x;
   }
   mean /= static_cast<float>(length);

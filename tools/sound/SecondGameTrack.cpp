@@ -93,7 +93,7 @@ Song SecondGameTrack() {
   Append(bass.notes, BassLine(Section(chords, 32, 4), "R-------R-------", 34));
   Append(bass.notes, BassLine(Section(chords, 36, 4), "R-.R..8.R-.R..5.", 34));
   Append(bass.notes, BassLine(Section(chords, 40, 8), "R.8.R.8.R.8.R.8.", 34));
-  bass.gain = 0.75f;
+  bass.gain = 0.6f;
   song.parts.push_back(bass);
 
   Part kalimba(Voice::Kalimba, ParseMelody(KalimbaTune, 0 * Bar));
@@ -110,7 +110,7 @@ Song SecondGameTrack() {
   Append(pan.notes, ParseMelody(BridgeTune, 16 * Bar));
   Append(pan.notes, ParseMelody(ChorusTune, 24 * Bar));
   Append(pan.notes, ParseMelody(ChorusTune, 40 * Bar));
-  pan.gain = 0.75f;
+  pan.gain = 0.9f;
   pan.pan = 0.05f;
   pan.reverb = 0.3f;
   pan.echo = 0.15f;
