@@ -166,8 +166,9 @@ const std::vector<PictureSize>& GeneratedPictureSizes() {
   return sizes;
 }
 
-const std::map<std::string, std::vector<std::uint8_t>>& GeneratedPackEntries() {
-  static const std::map<std::string, std::vector<std::uint8_t>> entries = [] {
+namespace {
+
+std::map<std::string, std::vector<std::uint8_t>> GeneratePackEntries() {
     std::map<std::string, std::vector<std::uint8_t>> made;
     int index = 0;
     for (const PictureSize& p : GeneratedPictureSizes()) made[p.name] = MakePng(p.width, p.height, ++index);
@@ -176,6 +177,50 @@ const std::map<std::string, std::vector<std::uint8_t>>& GeneratedPackEntries() {
                              "points_ticker_bonus_score_reward_jingle_01.ogg", "collect_item_14.ogg"})
       made[name] = MakeOgg(serial++);
     made["Baloo-Regular.ttf"] = FontBytes();
+    return made;
+}
+
+// Every test runs in a process of its own; the generated entries are kept on
+// disk in the build folder so that only the first process pays for them.
+// Bump the version when the generator changes.
+const char* const kCacheName = "generated-pack-v1";
+
+std::map<std::string, std::vector<std::uint8_t>> ReadCache(const fs::path& dir) {
+  std::map<std::string, std::vector<std::uint8_t>> entries;
+  if (!fs::exists(dir / "complete")) return entries;
+  for (const auto& file : fs::directory_iterator(dir)) {
+    const std::string name = file.path().filename().string();
+    if (name == "complete") continue;
+    const std::string bytes = ReadFile(file.path().string());
+    entries[name] = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  }
+  return entries;
+}
+
+void WriteCache(const fs::path& dir, const std::map<std::string, std::vector<std::uint8_t>>& entries) {
+  std::error_code ec;
+  fs::path scratch = dir;
+  scratch += "-" + std::to_string(getpid());
+  fs::create_directories(scratch, ec);
+  for (const auto& [name, bytes] : entries)
+    WriteFile((scratch / name).string(), std::string(bytes.begin(), bytes.end()));
+  WriteFile((scratch / "complete").string(), "");
+  fs::rename(scratch, dir, ec);  // another process may have won the race
+  fs::remove_all(scratch, ec);
+}
+
+}  // namespace
+
+const std::map<std::string, std::vector<std::uint8_t>>& GeneratedPackEntries() {
+  static const std::map<std::string, std::vector<std::uint8_t>> entries = [] {
+    const fs::path cache = fs::path(ORL_TEST_CACHE_DIR) / kCacheName;
+    auto cached = ReadCache(cache);
+    if (!cached.empty()) {
+      cached["Baloo-Regular.ttf"] = FontBytes();  // the fetched font may be newer
+      return cached;
+    }
+    auto made = GeneratePackEntries();
+    WriteCache(cache, made);
     return made;
   }();
   return entries;
