@@ -48,12 +48,7 @@ Progression Chords() {
   return all;
 }
 
-Progression Section(const Progression& all, int fromBar, int bars) {
-  Progression part;
-  for (const ChordSpan& span : all)
-    if (span.step >= fromBar * Bar && span.step < (fromBar + bars) * Bar) part.push_back(span);
-  return part;
-}
+Progression Section(const Progression& all, int fromBar, int bars) { return Slice(all, fromBar * Bar, bars * Bar); }
 
 // `pattern` repeated over `count` bars from bar `from`.
 Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }

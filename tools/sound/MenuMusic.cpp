@@ -47,6 +47,8 @@ Progression Chords() {
 }
 
 // `pattern` repeated over `count` bars from bar `from`.
+Progression Section(const Progression& all, int fromBar, int bars) { return Slice(all, fromBar * Bar, bars * Bar); }
+
 Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
@@ -64,7 +66,9 @@ Song MenuMusic() {
   const Progression chords = Chords();
 
   Part keys(Voice::ElectricPiano);
-  keys.notes = Comp(chords, "x-----x-x-----o-", 53, 72, 4);
+  keys.notes = Comp(Section(chords, 0, 16), "x-----x-x-----o-", 53, 72, 4);
+  Append(keys.notes, Comp(Section(chords, 16, 8), "x-----o---x---o-", 53, 72, 4));
+  Append(keys.notes, Comp(Section(chords, 24, 8), "x-----x-x-----o-", 53, 72, 4));
   keys.gain = 0.27f;
   keys.reverb = 0.3f;
   keys.autoPanRate = 0.18f;
@@ -79,7 +83,7 @@ Song MenuMusic() {
   song.parts.push_back(pad);
 
   Part bass(Voice::RoundBass);
-  bass.notes = BassLine(chords, "R-----.5R-----A-", 36);
+  bass.notes = BassLine(chords, "R-----.5R-----8-R-----.5R---5-A-", 36);
   bass.gain = 0.95f;
   song.parts.push_back(bass);
 
@@ -110,6 +114,7 @@ Song MenuMusic() {
 
   Part rim(Voice::Rim);
   rim.notes = Bars("....x.......x...", 4, 28);
+  for (int bar : {15, 23, 31}) Append(rim.notes, ParseHits("..............oo", bar * Bar));
   rim.gain = 1.0f;
   rim.pan = 0.15f;
   rim.reverb = 0.25f;

@@ -204,6 +204,13 @@ Progression ParseProgression(std::string_view text, double firstStep) {
   return chords;
 }
 
+Progression Slice(const Progression& chords, double fromStep, double steps) {
+  Progression part;
+  for (const ChordSpan& span : chords)
+    if (span.step >= fromStep && span.step < fromStep + steps) part.push_back(span);
+  return part;
+}
+
 Notes ParseMelody(std::string_view text, double firstStep) {
   Notes notes;
   double step = firstStep;
@@ -223,7 +230,7 @@ Notes ParseMelody(std::string_view text, double firstStep) {
       if (notes.empty() || notes.back().step + notes.back().steps != step) throw std::runtime_error("hold without a note");
       notes.back().steps += 1;
     } else if (word != ".") {
-      float velocity = 0.8f;
+      float velocity = inBar % 4 == 0 ? 0.8f : inBar % 2 == 0 ? 0.74f : 0.7f;
       std::string_view name = word;
       if (name.back() == '!') velocity = 1.0f, name.remove_suffix(1);
       else if (name.back() == '?') velocity = 0.55f, name.remove_suffix(1);

@@ -43,6 +43,9 @@ Chord ParseChord(std::string_view symbol);
 // Bars separated by "|", each with one to four chords sharing the bar
 // equally; "%" repeats the chord before.
 Progression ParseProgression(std::string_view text, double firstStep = 0);
+// The chords that start within [fromStep, fromStep + steps).
+Progression Slice(const Progression& chords, double fromStep, double steps);
+// Unmarked notes are a little louder on the beat than between beats.
 Notes ParseMelody(std::string_view text, double firstStep = 0);
 // One character per sixteenth: "X" accent, "x" normal, "o" soft, "g" ghost,
 // "." nothing; spaces and "|" are ignored. Each hit lasts until the next.

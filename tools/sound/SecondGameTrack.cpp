@@ -48,12 +48,7 @@ Progression Chords() {
   return all;
 }
 
-Progression Section(const Progression& all, int fromBar, int bars) {
-  Progression part;
-  for (const ChordSpan& span : all)
-    if (span.step >= fromBar * Bar && span.step < (fromBar + bars) * Bar) part.push_back(span);
-  return part;
-}
+Progression Section(const Progression& all, int fromBar, int bars) { return Slice(all, fromBar * Bar, bars * Bar); }
 
 // `pattern` repeated over `count` bars from bar `from`.
 Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
@@ -123,6 +118,7 @@ Song SecondGameTrack() {
 
   Part clap(Voice::Clap, Bars("....x.......x...", 8, 24));
   Append(clap.notes, Bars("....x.......x...", 36, 12));
+  for (int bar : {15, 23, 47}) Append(clap.notes, ParseHits("..........o..o.o", bar * Bar));
   clap.gain = 0.9f;
   clap.pan = -0.05f;
   clap.reverb = 0.3f;
