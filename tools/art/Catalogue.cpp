@@ -66,7 +66,7 @@ std::vector<Picture> Catalogue() {
   }
   for (int i = 1; i <= 4; ++i) {
     const int earned = 4 - i;
-    list.push_back(Small("star_" + std::to_string(i) + "_big.png", 760, 300, "widgets",
+    list.push_back(Small("star_" + std::to_string(i) + "_big.png", 900, 440, "widgets",
                          [earned](cairo_t* cr, int w, int h) { DrawBigStars(cr, w, h, earned); }));
   }
   list.push_back(Small("gui_level.png", 356, 178, "widgets", DrawLevelPlate));

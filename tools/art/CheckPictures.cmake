@@ -25,7 +25,7 @@ list(APPEND expected
   "settings_template.png 1262 65 204800" "table.png 192 192 204800" "lock.png 192 192 204800"
   "gui_level.png 356 178 204800" "gui_menu.png 128 128 204800" "selected.png 256 256 204800")
 foreach(i 1 2 3 4)
-  list(APPEND expected "star_${i}.png 192 192 204800" "star_${i}_big.png 760 300 204800"
+  list(APPEND expected "star_${i}.png 192 192 204800" "star_${i}_big.png 900 440 204800"
        "gui_prize_${i}.png 356 178 204800")
 endforeach()
 foreach(i RANGE 1 40)

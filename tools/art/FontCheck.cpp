@@ -55,5 +55,16 @@ std::string CheckLabelFit(bool& fits) {
     report += line;
     if (!ok && p.text[0] != '\xC3') fits = false;
   }
+  // Panel titles (regular weight): how wide the ribbons must be.
+  const char* titles[] = {"MAIN MENU", "QUICK GAME", "SELECT LEVEL", "CONGRATULATIONS", "GET READY"};
+  for (const char* t : titles)
+    for (double points : {80.0, 130.0}) {
+      PangoLayout* l = MakeLayout(c.get(), t, points * 96 / 72, false, "Baloo");
+      const Ink ink = Measure(l);
+      g_object_unref(l);
+      std::snprintf(line, sizeof line, "title  %-24s %3.0fpt: %4.0f wide, box %.0f high, ink y %.1f..%.1f\n",
+                    t, points, ink.logicalW, ink.logicalH, ink.y, ink.y + ink.h);
+      report += line;
+    }
   return report;
 }

@@ -308,7 +308,7 @@ bool Mockups::Write(const std::string& dir) const {
       Title(pc.get(), "SETTINGS", 80, 1262, 115, 125);
     }
     const double ph = (kH / 100) * 65, pw = std::floor(ph * 1262 / 1120);
-    const double px = W / 2 - std::floor(pw / 2), py = H + 1 - 25 * (std::floor(H / 25) + 1);
+    const double px = W / 2 - std::floor(pw / 2), py = H + 1 - 25 * (std::floor(ph / 25) + 1);
     Blit(c.get(), panel.get(), px, py, pw, ph);
     const char* rows[][2] = {{"LANGUAGE", "ENGLISH"}, {"MUSIC", "ON"}, {"SOUND FX", "OFF"},
                              {"SCREEN MODE", "WINDOWED"}, {"WINDOW SIZE", "1280x720"}};

@@ -13,87 +13,84 @@ constexpr double kBottomMargin = 26;  // and below it
 constexpr double kRim = 16;           // caramel rim width
 constexpr double kRadius = 58;
 
-void Ribbon(cairo_t* cr, const PanelLook& look) {
-  const double cx = look.width / 2.0;
-  const double half = look.ribbonHalf;
-  const double bandH = look.titlePx * 1.18 + 14;
-  // The title's caps sit a little below the middle of the game's text box.
-  const double top = look.titleY - bandH * 0.50 + look.titlePx * 0.06;
-  const double bottom = top + bandH;
-  const double tail = 54, drop = 26, notch = 22;
+// Where the game's title ink falls, from the font's measured proportions:
+// capitals are centred 0.041 em above the title line and 0.64 em tall; the
+// shadow adds 10 units below.
+struct TitleInk {
+  double top, bottom;
+};
+TitleInk InkOf(const PanelLook& look) {
+  const double centre = look.titleY - 0.041 * look.titlePx;
+  const double half = 0.322 * look.titlePx;
+  return {centre - half, centre + half + 10};
+}
 
-  // Tails behind the ribbon, one per side, with a V cut at the outer end.
-  for (int side = -1; side <= 1; side += 2) {
-    const double inner = cx + side * (half - 26);
-    const double outer = cx + side * (half + tail);
-    auto tailPath = [&](cairo_t* c) {
-      cairo_move_to(c, inner, top + drop);
-      cairo_line_to(c, outer, top + drop);
-      cairo_line_to(c, outer - side * notch, (top + bottom) / 2 + drop);
-      cairo_line_to(c, outer, bottom + drop);
-      cairo_line_to(c, inner, bottom + drop);
-      cairo_close_path(c);
-    };
-    SoftShadow(cr, tailPath, 0, 6, 8, pal::Cocoa, 0.35);
-    cairo_pattern_t* g = VerticalGradient(top + drop, bottom + drop, pal::BandBottom,
-                                          Darken(pal::BandBottom, 0.18));
-    cairo_set_source(cr, g);
-    tailPath(cr);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetColour(cr, pal::BandEdge, 0.9);
-    cairo_set_line_width(cr, 3);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    // The fold where the tail tucks behind the ribbon.
-    cairo_move_to(cr, cx + side * (half - 2), bottom - 2);
-    cairo_line_to(cr, cx + side * (half - 26), bottom + drop);
-    cairo_line_to(cr, cx + side * (half - 2), bottom + drop);
-    cairo_close_path(cr);
-    SetColour(cr, Darken(pal::BandEdge, 0.25));
-    cairo_fill(cr);
-  }
-
-  auto face = [&](cairo_t* c) { RoundedRect(c, cx - half, top, 2 * half, bandH, 20); };
-  SoftShadow(cr, face, 0, 8, 10, pal::Cocoa, 0.40);
-  cairo_pattern_t* g = VerticalGradient(top, bottom, pal::BandTop, pal::BandBottom);
-  cairo_set_source(cr, g);
-  face(cr);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  // Sheen on the upper half.
+// The awning: raspberry across the top of the face, scalloped below.
+double Awning(cairo_t* cr, const PanelFace& f, const PanelLook& look) {
+  const TitleInk ink = InkOf(look);
+  const double pad = 0.19 * look.titlePx;
+  const double bottom = ink.bottom + pad;
+  const double width = f.right - f.left;
+  const int scallops = static_cast<int>(std::lround(width / 58));
+  const double step = width / scallops, bump = 13;
+  auto shape = [&](cairo_t* c) {
+    cairo_move_to(c, f.left, f.top - 2);
+    cairo_line_to(c, f.right, f.top - 2);
+    cairo_line_to(c, f.right, bottom);
+    for (int i = scallops - 1; i >= 0; --i) {
+      const double x0 = f.left + step * (i + 1), x1 = f.left + step * i;
+      cairo_curve_to(c, x0, bottom + bump * 1.35, x1, bottom + bump * 1.35, x1, bottom);
+    }
+    cairo_close_path(c);
+  };
+  auto face = [&](cairo_t* c) {
+    RoundedRect(c, f.left, f.top, f.right - f.left, f.bottom - f.top, kRadius - kRim);
+  };
   cairo_save(cr);
   face(cr);
   cairo_clip(cr);
-  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, top, 0, top + bandH * 0.5);
-  cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.28);
+  SoftShadow(cr, shape, 0, 6, 7, pal::Cocoa, 0.35);
+  cairo_pattern_t* g = VerticalGradient(f.top, bottom + bump, pal::BandTop, pal::BandBottom);
+  cairo_set_source(cr, g);
+  shape(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // Soft sheen across its upper half and a darker lip along the scallops.
+  cairo_save(cr);
+  shape(cr);
+  cairo_clip(cr);
+  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, f.top, 0, (f.top + bottom) / 2);
+  cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.30);
   cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
   cairo_set_source(cr, sheen);
   cairo_paint(cr);
   cairo_pattern_destroy(sheen);
   cairo_restore(cr);
-  // Stitching just inside the edge.
+  shape(cr);
+  SetColour(cr, pal::BandEdge, 0.9);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Stitching just above the scallops.
   const double dashes[] = {12, 9};
   cairo_set_dash(cr, dashes, 2, 0);
-  RoundedRect(cr, cx - half + 11, top + 11, 2 * half - 22, bandH - 22, 12);
-  SetColour(cr, Bytes(255, 226, 232), 0.75);
+  cairo_move_to(cr, f.left + 18, bottom - 10);
+  cairo_line_to(cr, f.right - 18, bottom - 10);
+  SetColour(cr, Bytes(255, 222, 230), 0.7);
   cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  face(cr);
-  SetColour(cr, pal::BandEdge, 0.95);
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  cairo_restore(cr);
+  return bottom + bump;
 }
 
 }  // namespace
 
 PanelFace DrawPanelFrame(cairo_t* cr, const PanelLook& look) {
-  const double bandH = look.titlePx * 1.18 + 14;
-  const double ribbonTop = look.titleY - bandH * 0.50 + look.titlePx * 0.06;
+  const TitleInk ink = InkOf(look);
   const double x0 = kMargin, x1 = look.width - kMargin;
-  const double y0 = ribbonTop + bandH * 0.40, y1 = look.height - kBottomMargin;
+  const double y0 = std::fmax(6, ink.top - 0.19 * look.titlePx - kRim);
+  const double y1 = look.height - kBottomMargin;
   auto card = [&](cairo_t* c) { RoundedRect(c, x0, y0, x1 - x0, y1 - y0, kRadius); };
   SoftShadow(cr, card, 0, 10, 14, pal::Cocoa, 0.5);
 
@@ -112,7 +109,7 @@ PanelFace DrawPanelFrame(cairo_t* cr, const PanelLook& look) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
 
-  PanelFace f{x0 + kRim, y0 + kRim, x1 - kRim, y1 - kRim};
+  PanelFace f{x0 + kRim, y0 + kRim, x1 - kRim, y1 - kRim, 0};
   auto face = [&](cairo_t* c) {
     RoundedRect(c, f.left, f.top, f.right - f.left, f.bottom - f.top, kRadius - kRim);
   };
@@ -121,21 +118,6 @@ PanelFace DrawPanelFrame(cairo_t* cr, const PanelLook& look) {
   face(cr);
   cairo_fill(cr);
   cairo_pattern_destroy(paper);
-  // The face sits a little below the rim: a soft inner shadow at its top.
-  cairo_save(cr);
-  face(cr);
-  cairo_clip(cr);
-  cairo_pattern_t* inner = cairo_pattern_create_linear(0, f.top, 0, f.top + 26);
-  cairo_pattern_add_color_stop_rgba(inner, 0, pal::Cocoa.r, pal::Cocoa.g, pal::Cocoa.b, 0.22);
-  cairo_pattern_add_color_stop_rgba(inner, 1, pal::Cocoa.r, pal::Cocoa.g, pal::Cocoa.b, 0.0);
-  cairo_set_source(cr, inner);
-  cairo_paint(cr);
-  cairo_pattern_destroy(inner);
-  cairo_restore(cr);
-  face(cr);
-  SetColour(cr, pal::CaramelDeep, 0.8);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
   // Stitching around the face.
   const double dashes[] = {16, 11};
   cairo_set_dash(cr, dashes, 2, 0);
@@ -147,7 +129,17 @@ PanelFace DrawPanelFrame(cairo_t* cr, const PanelLook& look) {
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
 
-  Ribbon(cr, look);
+  f.headerBottom = Awning(cr, f, look);
+  // The face sits a little below the rim: a soft inner shadow along its edge.
+  cairo_save(cr);
+  face(cr);
+  cairo_clip(cr);
+  SoftStrokeGlow(cr, face, 10, 8, pal::Cocoa, 0.35);
+  cairo_restore(cr);
+  face(cr);
+  SetColour(cr, pal::CaramelDeep, 0.8);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
   return f;
 }
 

@@ -1,18 +1,17 @@
 #pragma once
-// The card every panel is printed on: a cream face in a caramel rim with a
-// raspberry ribbon across the top, where the game writes the white title.
+// The card every panel is printed on: a cream face in a caramel rim whose
+// top is a raspberry awning, where the game writes the white title.
 #include <cairo.h>
 
 struct PanelLook {
   int width = 0, height = 0;
-  double titleY = 0;          // the game's title line (centre of the title box)
-  double titlePx = 107;       // em of the title font in pixels
-  double ribbonHalf = 360;    // half width of the ribbon's face
-  double stretch = 1.0;       // vertical stretch for round marks (squashed panels)
+  double titleY = 0;     // the game's title line (centre of the title's text box)
+  double titlePx = 107;  // em of the title font in pixels
 };
 
 struct PanelFace {
   double left, top, right, bottom;  // the cream face, inside the rim
+  double headerBottom;              // lowest point of the awning
 };
 
 // Draws the card and returns where its cream face lies.

@@ -1,6 +1,7 @@
 #include "Panels.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Canvas.h"
 #include "Cells.h"
@@ -9,6 +10,7 @@
 #include "PanelFrame.h"
 #include "Palette.h"
 #include "Stars.h"
+#include "Widgets.h"
 
 namespace {
 
@@ -27,45 +29,138 @@ struct MarkSpot {
 
 void DrawMarkIn(cairo_t* cr, const MarkSpot& m, double stretch) {
   const double cx = (m.left + m.right) / 2, cy = (m.top + m.bottom) / 2;
-  const double r = std::fmin(m.right - m.left, (m.bottom - m.top) / stretch) / 2 + 4;
+  const double r = std::fmin(m.right - m.left, (m.bottom - m.top) / stretch) / 2 + 8;
   DrawMark(cr, m.kind, cx, cy, r, stretch);
+}
+
+// Little paper pieces in the panel's side margins.
+void Confetti(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t seed, int count) {
+  static constexpr Rgb colours[] = {Bytes(238, 98, 128), Bytes(255, 206, 62), Bytes(102, 204, 110),
+                                    Bytes(64, 156, 240), Bytes(168, 92, 226), Bytes(255, 146, 36)};
+  uint32_t state = seed;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / double(1u << 24);
+  };
+  for (int i = 0; i < count; ++i) {
+    const double x = x0 + (x1 - x0) * next(), y = y0 + (y1 - y0) * next();
+    const Rgb c = colours[i % 6];
+    const double angle = next() * M_PI, size = 9 + 9 * next();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    if (i % 3 == 0)
+      Circle(cr, 0, 0, size * 0.45);
+    else
+      RoundedRect(cr, -size * 0.7, -size * 0.3, size * 1.4, size * 0.6, 2);
+    SetColour(cr, c, 0.9);
+    cairo_fill_preserve(cr);
+    SetColour(cr, Deepen(c, 0.4), 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+}
+
+void Trophy(cairo_t* cr, double cx, double top, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, top);
+  cairo_scale(cr, s, s);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  auto bowl = [](cairo_t* c) {
+    cairo_move_to(c, -80, 0);
+    cairo_line_to(c, 80, 0);
+    cairo_curve_to(c, 80, 70, 50, 112, 0, 118);
+    cairo_curve_to(c, -50, 112, -80, 70, -80, 0);
+    cairo_close_path(c);
+  };
+  auto stem = [](cairo_t* c) {
+    cairo_move_to(c, -14, 112);
+    cairo_curve_to(c, -10, 130, -12, 146, -30, 160);
+    cairo_line_to(c, 30, 160);
+    cairo_curve_to(c, 12, 146, 10, 130, 14, 112);
+    cairo_close_path(c);
+    RoundedRect(c, -62, 158, 124, 22, 8);
+    RoundedRect(c, -76, 178, 152, 28, 10);
+  };
+  auto handles = [](cairo_t* c) {
+    cairo_move_to(c, -78, 18);
+    cairo_curve_to(c, -130, 10, -124, 80, -52, 88);
+    cairo_move_to(c, 78, 18);
+    cairo_curve_to(c, 130, 10, 124, 80, 52, 88);
+  };
+  SoftShadow(cr, [&](cairo_t* c) { bowl(c); stem(c); }, 0, 8, 10, pal::Cocoa, 0.4);
+  handles(cr);
+  SetColour(cr, pal::GoldEdge);
+  cairo_set_line_width(cr, 20);
+  cairo_stroke(cr);
+  handles(cr);
+  SetColour(cr, pal::Gold);
+  cairo_set_line_width(cr, 11);
+  cairo_stroke(cr);
+  for (auto part : {PathFn(stem), PathFn(bowl)}) {
+    part(cr);
+    SetColour(cr, pal::GoldEdge);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(-80, 0, 80, 0);
+    AddStop(g, 0, pal::GoldDeep);
+    AddStop(g, 0.35, pal::GoldLight);
+    AddStop(g, 0.6, pal::Gold);
+    AddStop(g, 1, pal::GoldDeep);
+    part(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  Gloss(cr, bowl, -30, 30, 30, 50, 0.6);
+  Ellipse(cr, 0, 0, 80, 12);
+  SetColour(cr, pal::GoldEdge);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  DrawStar(cr, 0, 52, 34, true);
+  cairo_restore(cr);
 }
 
 }  // namespace
 
 void DrawMainMenuPanel(cairo_t* cr, int w, int h) {
-  // Title 117; button rows 260..1150. Result panels reuse it with a star
-  // row at 260 and buttons from 740.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle130, 380});
+  // Title 117 in the 130 pt menu title (result panels use 80 pt there);
+  // button rows 260..1150; result panels put a star row at 260 and buttons
+  // from 740.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle130});
+  for (int row : {260, 420, 580, 740, 900, 1060}) DrawButtonSlot(cr, row);
   DrawFlourish(cr, w / 2.0, f.bottom - 62, 200);
 }
 
 void DrawInGameMenuPanel(cairo_t* cr, int w, int h) {
   // Title 117; buttons at 360, 520, 680.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80, 340, kSquareStretch});
-  (void)f;
-  DrawFlourish(cr, w / 2.0, 255, 200);
-  DrawFlourish(cr, w / 2.0, 905, 200);
+  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80});
+  DrawFlourish(cr, w / 2.0, 290, 220);
+  for (int row : {360, 520, 680}) DrawButtonSlot(cr, row, kSquareStretch);
+  DrawFlourish(cr, w / 2.0, f.bottom - 100, 220);
 }
 
 void DrawQuitPanel(cairo_t* cr, int w, int h) {
   // Title 108; question in x 132..890 from y 276; YES and NO at the bottom.
-  DrawPanelFrame(cr, {w, h, 108, kTitle80, 340, kSquareStretch});
-  DrawFlourish(cr, w / 2.0, 740, 160);
+  DrawPanelFrame(cr, {w, h, 108, kTitle80});
+  DrawFlourish(cr, w / 2.0, 760, 180);
   DrawMarkIn(cr, {MarkKind::Yes, 132, 826, 232, 924}, kSquareStretch);
   DrawMarkIn(cr, {MarkKind::No, 794, 826, 890, 924}, kSquareStretch);
 }
 
 void DrawQuickGamePanel(cairo_t* cr, int w, int h) {
   // Title 117; buttons at 280, 440, 600, 760; close mark top right.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80, 290, kSquareStretch});
-  DrawFlourish(cr, w / 2.0, f.bottom - 90, 200);
+  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80});
+  for (int row : {280, 440, 600, 760}) DrawButtonSlot(cr, row, kSquareStretch);
+  DrawFlourish(cr, w / 2.0, f.bottom - 90, 220);
   DrawMarkIn(cr, {MarkKind::Close, 880, 70, 995, 185}, kSquareStretch);
 }
 
 void DrawLevelSelectPanel(cairo_t* cr, int w, int h) {
   // Title 116; a 5 x 5 grid of 192-unit cells at (97 + 219c, 320 + 214r).
-  DrawPanelFrame(cr, {w, h, 116, kTitle80, 380});
+  PanelFace f = DrawPanelFrame(cr, {w, h, 116, kTitle80});
   DrawWell(cr, 72, 296, w - 144, 5 * 214 + 26, 46);
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) {
@@ -74,35 +169,44 @@ void DrawLevelSelectPanel(cairo_t* cr, int w, int h) {
                  pal::Cocoa, 0.45);
       DrawCell(cr, x, y, false);
     }
+  DrawFlourish(cr, w / 2.0, (f.bottom + 296 + 5 * 214 + 26) / 2, 260);
   DrawMarkIn(cr, {MarkKind::Close, 1140, 104, 1252, 222}, 1.0);
 }
 
 void DrawCreditsPanel(cairo_t* cr, int w, int h) {
-  // Title 116; text lines from 284 to about 1380 across x 90..1182.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 116, kTitle80, 380});
-  DrawWell(cr, 66, 262, w - 132, 1168, 40);
-  DrawFlourish(cr, w / 2.0, f.bottom - 58, 220);
+  // Title 116 (help: 118); text lines from 284 to about 1380 across x 90..1182.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80});
+  DrawWell(cr, 62, 258, w - 124, 1176, 40);
+  DrawFlourish(cr, w / 2.0, (f.bottom + 258 + 1176) / 2, 260);
   DrawMarkIn(cr, {MarkKind::Close, 1138, 100, 1254, 220}, 1.0);
 }
 
 void DrawSettingsPanel(cairo_t* cr, int w, int h) {
-  // Title 115; rows at 280..745 from x 90 to 1172; apply and cancel below.
-  DrawPanelFrame(cr, {w, h, 115, kTitle80, 400});
-  DrawWell(cr, 44, 258, w - 88, 510, 40);
-  DrawFlourish(cr, w / 2.0, 880, 260);
+  // Title 115; rows at 280..680, 65 high from x 90 to 1172: the row
+  // labels' capitals fall 24..66 below each row top, so each row gets a
+  // slot a little taller than its picture. Apply and cancel below.
+  DrawPanelFrame(cr, {w, h, 115, kTitle80});
+  for (int t : {280, 380, 480, 580, 680}) DrawRowSlot(cr, t);
+  DrawFlourish(cr, w / 2.0, 880, 280);
   DrawMarkIn(cr, {MarkKind::Yes, 94, 830, 192, 928}, 1.0);
   DrawMarkIn(cr, {MarkKind::No, 1066, 830, 1162, 928}, 1.0);
 }
 
 void DrawGameCompletePanel(cairo_t* cr, int w, int h) {
   // Title 115; texts at 280 .. 760; close mark top right. Festive.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 115, kTitle80, 380});
-  DrawStarRow(cr, w / 2.0, 930, 62, 150, 3);
-  (void)f;
+  PanelFace f = DrawPanelFrame(cr, {w, h, 115, kTitle80});
+  Confetti(cr, f.left + 20, 150, f.headerBottom + 20, f.bottom - 30, 5, 26);
+  Confetti(cr, w - 150, f.right - 20, f.headerBottom + 20, f.bottom - 30, 9, 26);
+  Confetti(cr, 200, w - 200, 790, f.bottom - 20, 13, 18);
+  Trophy(cr, w / 2.0, 812, 1.0);
+  DrawStar(cr, w / 2.0 - 200, 930, 40, true);
+  DrawStar(cr, w / 2.0 + 200, 930, 40, true);
   DrawMarkIn(cr, {MarkKind::Close, 1129, 97, 1245, 216}, 1.0);
 }
 
 void DrawGetReadyPanel(cairo_t* cr, int w, int h) {
-  // Title at 90 (shadow 100); the subtitle centred on y 400.
-  DrawPanelFrame(cr, {w, h, 92, kTitle80, 330});
+  // Title at 90 (shadow 100); the subtitle's capitals centred near y 400.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 90, kTitle80});
+  DrawWell(cr, 60, 292, w - 120, 196, 50);
+  (void)f;
 }

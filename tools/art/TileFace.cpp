@@ -54,6 +54,11 @@ void PaintPart(cairo_t* cr, const Part& p) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const Rgb edge = Deepen(p.colour, 0.55);
+  cairo_save(cr);
+  if (p.clip) {
+    p.clip(cr);
+    cairo_clip(cr);
+  }
   switch (p.look) {
     case Look::Flat:
       p.path(cr);
@@ -61,10 +66,13 @@ void PaintPart(cairo_t* cr, const Part& p) {
       cairo_fill(cr);
       break;
     case Look::Line:
-      p.path(cr);
-      SetColour(cr, edge);
-      cairo_set_line_width(cr, p.width + 8);
-      cairo_stroke(cr);
+      // Thin details (veins, ribs, waffle) need no dark edge of their own.
+      if (p.width > 4) {
+        p.path(cr);
+        SetColour(cr, edge);
+        cairo_set_line_width(cr, p.width + 8);
+        cairo_stroke(cr);
+      }
       p.path(cr);
       SetColour(cr, p.colour);
       cairo_set_line_width(cr, p.width);
@@ -88,6 +96,7 @@ void PaintPart(cairo_t* cr, const Part& p) {
       break;
     }
   }
+  cairo_restore(cr);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ Symbol Leaf() {
             cairo_line_to(c, 58, 198);
           }, kWood, 9),
           Body([](cairo_t* c) { LeafShape(c, 72, 182, 200, 54, 58); }, kGreen),
-          Part{veins, Lighten(kGreen, 0.45), Look::Flat, 0}};
+          Part{veins, Lighten(kGreen, 0.45), Look::Line, 2}};
 }
 
 Symbol Fish() {
@@ -436,13 +436,13 @@ Symbol Snowflake() {
 
 Symbol Lightning() {
   return {Body([](cairo_t* c) {
-    cairo_move_to(c, 146, 40);
-    cairo_line_to(c, 74, 136);
-    cairo_line_to(c, 120, 136);
-    cairo_line_to(c, 100, 208);
-    cairo_line_to(c, 184, 104);
-    cairo_line_to(c, 138, 104);
-    cairo_line_to(c, 170, 40);
+    cairo_move_to(c, 138, 38);
+    cairo_line_to(c, 66, 140);
+    cairo_line_to(c, 114, 140);
+    cairo_line_to(c, 96, 212);
+    cairo_line_to(c, 192, 100);
+    cairo_line_to(c, 142, 100);
+    cairo_line_to(c, 176, 38);
     cairo_close_path(c);
   }, kYellow)};
 }
@@ -487,22 +487,22 @@ Symbol Gem() {
 }
 
 Symbol Clover() {
-  auto leaves = [](cairo_t* c) {
-    for (int i = 0; i < 4; ++i) {
+  Symbol s = {Line([](cairo_t* c) {
+                cairo_move_to(c, 128, 128);
+                cairo_curve_to(c, 132, 160, 146, 186, 166, 206);
+              }, kPine, 10)};
+  // Four heart-shaped leaves, tips meeting in the middle.
+  for (int i = 0; i < 4; ++i)
+    s.push_back(Body([i](cairo_t* c) {
       cairo_save(c);
-      cairo_translate(c, 128, 116);
+      cairo_translate(c, 128, 118);
       cairo_rotate(c, i * M_PI / 2 + M_PI / 4);
-      cairo_translate(c, 0, -40);
-      cairo_rotate(c, M_PI);
-      HeartShape(c, 0, 0, 0.42);
+      cairo_translate(c, 0, -44);
+      HeartShape(c, 0, 0, 0.46);
       cairo_restore(c);
-    }
-  };
-  return {Line([](cairo_t* c) {
-            cairo_move_to(c, 128, 128);
-            cairo_curve_to(c, 132, 160, 146, 186, 166, 204);
-          }, kPine, 10),
-          Body(leaves, kGreen)};
+    }, kGreen));
+  s.push_back(Flat([](cairo_t* c) { Circle(c, 128, 118, 9); }, Darken(kGreen, 0.25)));
+  return s;
 }
 
 Symbol Butterfly() {
@@ -642,17 +642,19 @@ Symbol Lemon() {
 }
 
 Symbol Grapes() {
-  auto grapes = [](cairo_t* c) {
-    const int rows[] = {4, 3, 2, 1};
-    for (int r = 0; r < 4; ++r)
-      for (int i = 0; i < rows[r]; ++i)
-        Circle(c, 128 + (i - (rows[r] - 1) / 2.0) * 36, 92 + r * 32, 20);
-  };
-  return {Line([](cairo_t* c) {
-            cairo_move_to(c, 128, 74);
-            cairo_curve_to(c, 128, 60, 122, 48, 112, 40);
-          }, kWood, 8),
-          Body([](cairo_t* c) { LeafShape(c, 134, 66, 190, 50, 16); }, kGreen), Body(grapes, kGrape)};
+  Symbol s = {Line([](cairo_t* c) {
+                cairo_move_to(c, 128, 74);
+                cairo_curve_to(c, 128, 60, 122, 48, 112, 40);
+              }, kWood, 8),
+              Body([](cairo_t* c) { LeafShape(c, 134, 66, 190, 50, 16); }, kGreen)};
+  // One grape at a time, back rows first, so each keeps its own outline.
+  const int rows[] = {4, 3, 2, 1};
+  for (int r = 0; r < 4; ++r)
+    for (int i = 0; i < rows[r]; ++i) {
+      const double x = 128 + (i - (rows[r] - 1) / 2.0) * 36, y = 92 + r * 32;
+      s.push_back(Body([x, y](cairo_t* c) { Circle(c, x, y, 21); }, kGrape));
+    }
+  return s;
 }
 
 Symbol Strawberry() {
@@ -766,11 +768,11 @@ Symbol IceCream() {
     cairo_close_path(c);
   };
   auto waffle = [](cairo_t* c) {
-    for (int i = 0; i < 3; ++i) {
-      cairo_move_to(c, 96 + i * 26, 126);
-      cairo_line_to(c, 124 + i * 18, 190);
-      cairo_move_to(c, 160 - i * 26, 126);
-      cairo_line_to(c, 132 - i * 18, 190);
+    for (int i = -4; i <= 4; ++i) {
+      cairo_move_to(c, 128 + i * 24 - 60, 110);
+      cairo_line_to(c, 128 + i * 24 + 60, 220);
+      cairo_move_to(c, 128 + i * 24 + 60, 110);
+      cairo_line_to(c, 128 + i * 24 - 60, 220);
     }
   };
   auto scoop = [](cairo_t* c) {
@@ -783,7 +785,8 @@ Symbol IceCream() {
     cairo_curve_to(c, 90, 146, 80, 134, 74, 124);
     cairo_close_path(c);
   };
-  return {Body(cone, Bytes(232, 176, 102)), Line(waffle, Bytes(196, 130, 62), 3),
+  return {Body(cone, Bytes(232, 176, 102)),
+          Part{waffle, Bytes(200, 134, 64), Look::Line, 2, cone},
           Body(scoop, kPink), Body([](cairo_t* c) { Circle(c, 136, 48, 14); }, kScarlet)};
 }
 

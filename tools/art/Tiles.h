@@ -22,6 +22,7 @@ struct Part {
   Rgb colour;
   Look look = Look::Body;
   double width = 0;
+  PathFn clip = nullptr;  // when set, the part is painted only inside it
 };
 
 using Symbol = std::vector<Part>;

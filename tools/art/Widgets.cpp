@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Cells.h"
 #include "Effects.h"
+#include "Labels.h"
 #include "Marks.h"
 #include "Palette.h"
 #include "Stars.h"
@@ -65,17 +66,70 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, double r) {
 
 }  // namespace
 
-void DrawMenuTemplate(cairo_t* cr, int w, int h) {
-  // The label's top sits at y 0 and is centred at x 515; the bar is wide
-  // enough for long translations and leaves the panel's rim free.
-  const double x0 = 110, x1 = w - 110;
-  Pill(cr, x0, 3, x1 - x0, h - 9, pal::ButterTop, pal::ButterBottom, pal::ButterRim);
+void DrawMenuTemplate(cairo_t* cr, int, int) {
+  // The pill itself is printed on the panel (see Labels.h); the button adds
+  // its glassy sheen, so the label seems to sit on a lit, raised pill.
+  const double x0 = kPillLeft + 22, x1 = kPillRight - 22;
+  const double top = kPillTop + 5, height = (kPillBottom - kPillTop) * 0.42;
+  cairo_pattern_t* s = cairo_pattern_create_linear(0, top, 0, top + height);
+  cairo_pattern_add_color_stop_rgba(s, 0, 1, 1, 1, 0.85);
+  cairo_pattern_add_color_stop_rgba(s, 1, 1, 1, 1, 0.12);
+  cairo_set_source(cr, s);
+  RoundedRect(cr, x0, top, x1 - x0, height, height / 2);
+  cairo_fill(cr);
+  cairo_pattern_destroy(s);
+}
+
+void DrawButtonSlot(cairo_t* cr, double row, double stretch) {
+  cairo_save(cr);
+  cairo_translate(cr, 0, row);
+  cairo_scale(cr, 1, stretch);
+  Pill(cr, kPillLeft, kPillTop, kPillRight - kPillLeft, kPillBottom - kPillTop, pal::ButterTop,
+       pal::ButterBottom, pal::ButterRim);
+  cairo_restore(cr);
+}
+
+void DrawRowSlot(cairo_t* cr, double row) {
+  const double y = row + kSlotTop, h = kSlotBottom - kSlotTop;
+  auto slot = [&](cairo_t* c) { RoundedRect(c, kSlotLeft, y, kSlotRight - kSlotLeft, h, h / 2); };
+  cairo_pattern_t* g = VerticalGradient(y, y + h, Mix(pal::CreamBottom, pal::CreamDeep, 0.7),
+                                        Mix(pal::CreamTop, pal::CreamBottom, 0.3));
+  cairo_set_source(cr, g);
+  slot(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_save(cr);
+  slot(cr);
+  cairo_clip(cr);
+  SoftStrokeGlow(cr, [&](cairo_t* c) {
+    RoundedRect(c, kSlotLeft, y + 3, kSlotRight - kSlotLeft, h, h / 2);
+  }, 6, 5, pal::Cocoa, 0.35);
+  cairo_restore(cr);
+  slot(cr);
+  SetColour(cr, pal::CaramelDeep, 0.45);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
 }
 
 void DrawSettingsTemplate(cairo_t* cr, int w, int h) {
-  // Labels start at x 90 and values end at x 1172.
-  const double x0 = 58, x1 = w - 58;
-  Pill(cr, x0, 2, x1 - x0, h - 7, Bytes(255, 251, 240), Bytes(250, 228, 186), pal::ButterRim);
+  // The row's slot is printed on the settings panel (see Labels.h); the row
+  // adds a soft light band and two small gold studs at the slot's ends.
+  (void)h;
+  const double y0 = kSlotTop + 8, y1 = 65;
+  cairo_pattern_t* band = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 1, 0.0);
+  cairo_pattern_add_color_stop_rgba(band, 0.55, 1, 1, 1, 0.5);
+  cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 1, 0.0);
+  cairo_set_source(cr, band);
+  RoundedRect(cr, kSlotLeft + 24, y0, w - 2 * (kSlotLeft + 24), y1 - y0, (y1 - y0) / 2);
+  cairo_fill(cr);
+  cairo_pattern_destroy(band);
+  const double cy = (kRowCapsTop + kRowCapsBottom) / 2;
+  for (double x : {kSlotLeft + 17.0, w - kSlotLeft - 17.0}) {
+    StarPath(cr, x, cy, 10, 4.5, 4, 0, 0.2);
+    SetColour(cr, pal::GoldDeep);
+    cairo_fill(cr);
+  }
 }
 
 void DrawPointer(cairo_t* cr, int, int) {
@@ -141,21 +195,58 @@ void DrawMenuButton(cairo_t* cr, int w, int h) {
 }
 
 void DrawLevelPlate(cairo_t* cr, int w, int) {
-  // The game centres the level's name on (178, 67).
-  Plaque(cr, 6, 6, w - 12, 124, 36);
+  // The game centres the level's name on (178, 67): its capitals fall about
+  // 35..89, lower-case descenders to about 102. Names reach the full width.
+  Plaque(cr, 3, 8, w - 6, 118, 40);
 }
 
 void DrawPrize(cairo_t* cr, int w, int, int earned) {
-  Plaque(cr, 6, 6, w - 12, 150, 36);
-  DrawStarRow(cr, w / 2.0, 88, 40, 94, earned);
+  Plaque(cr, 3, 8, w - 6, 148, 40);
+  DrawStarRow(cr, w / 2.0, 88, 44, 104, earned);
 }
 
 void DrawCellStars(cairo_t* cr, int w, int, int earned) {
   DrawStarRow(cr, w / 2.0, 150, 26, 47, earned);
 }
 
-void DrawBigStars(cairo_t* cr, int w, int, int earned) {
-  DrawStarRow(cr, w / 2.0, 166, 96, 236, earned);
+void DrawBigStars(cairo_t* cr, int w, int h, int earned) {
+  // The result panels share the main menu's picture, whose upper button
+  // pills lie where this row is drawn: an opaque tray covers them.
+  auto tray = [&](cairo_t* c) { RoundedRect(c, 3, 3, w - 6, h - 6, 44); };
+  cairo_pattern_t* rim = VerticalGradient(0, h, Lighten(pal::Caramel, 0.35), pal::Caramel);
+  cairo_set_source(cr, rim);
+  tray(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(rim);
+  auto face = [&](cairo_t* c) { RoundedRect(c, 13, 13, w - 26, h - 26, 34); };
+  cairo_pattern_t* g = VerticalGradient(13, h - 13, Mix(pal::CreamBottom, pal::CreamDeep, 0.5),
+                                        pal::CreamTop);
+  cairo_set_source(cr, g);
+  face(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_save(cr);
+  face(cr);
+  cairo_clip(cr);
+  // Warm light behind the stars, and the tray's sunken top edge.
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h * 0.55, 0, w / 2.0, h * 0.55, w * 0.5);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.6, 0.55);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.93, 0.6, 0.0);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  SoftStrokeGlow(cr, [&](cairo_t* c) { RoundedRect(c, 13, 17, w - 26, h - 26, 34); }, 8, 7,
+                 pal::Cocoa, 0.35);
+  cairo_restore(cr);
+  face(cr);
+  SetColour(cr, pal::CaramelDeep, 0.7);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  tray(cr);
+  SetColour(cr, pal::CaramelDeep);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  DrawStarRow(cr, w / 2.0, 246, 124, 296, earned);
 }
 
 void DrawTable(cairo_t* cr, int, int) { DrawCell(cr, 0, 0, false); }

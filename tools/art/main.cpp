@@ -47,10 +47,18 @@ void Render(const Picture& p, const fs::path& out, Outcome& o) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: orlimen-art OUTDIR\n");
+    std::fprintf(stderr, "usage: orlimen-art OUTDIR | --labels\n");
     return 2;
   }
   RegisterFonts(ORL_ART_FONT_DIR);
+  // A further folder of fonts, for trying the art with a font not yet in
+  // the source tree.
+  if (const char* extra = std::getenv("ORL_ART_FONTS")) RegisterFonts(extra);
+  if (std::string(argv[1]) == "--labels") {
+    bool fits = true;
+    std::fputs(CheckLabelFit(fits).c_str(), stdout);
+    return fits ? 0 : 1;
+  }
 
   const fs::path out = argv[1];
   const fs::path review = out.parent_path() / "review";
