@@ -181,6 +181,7 @@ TEST(AudioMusic, VolumeKeysStepOncePerFrameWithinTheirRange) {
   f.tg.host->HoldKey(Key::KeypadPlus, true);
   f.tg.Frames(10);
   f.tg.host->HoldKey(Key::KeypadPlus, false);
+  f.tg.Frames(1);  // the release
   EXPECT_EQ(f.game().settings.MusicVolume, 100);
   EXPECT_TRUE(CallsOf(f, SoundCall::Volume).empty());
 

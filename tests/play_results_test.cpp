@@ -177,6 +177,7 @@ TEST_F(PlayResults, TileCountOfAQuickGameAndTheButtonsAfterEscape) {
   f.tg.TapKey(Key::Escape);
   ASSERT_EQ(f.game().shell.ScreenState, MainMenu);
   // The next result panel shows its buttons at their places again.
+  f.tg.MoveMouse(5, 5);
   FinishQuick(QuickMedium, 3);
   const PanelState& panel = f.play().QuickFinishedPanel;
   EXPECT_EQ(QuickFinished(1).Y, panel.Y + 650 * 900 / 1404);
