@@ -5,7 +5,7 @@
 
 namespace orl::sound {
 
-void RenderRoundBass(const NoteSpec& note, std::vector<float>& out) {
+void RenderRoundBass(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.006f, 0.9f, 0.55f, 0.09f, note.held);
@@ -24,7 +24,7 @@ void RenderRoundBass(const NoteSpec& note, std::vector<float>& out) {
   }
 }
 
-void RenderSynthBass(const NoteSpec& note, std::vector<float>& out) {
+void RenderSynthBass(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.004f, 0.5f, 0.65f, 0.07f, note.held);
@@ -43,7 +43,7 @@ void RenderSynthBass(const NoteSpec& note, std::vector<float>& out) {
   }
 }
 
-void RenderOctaveBass(const NoteSpec& note, std::vector<float>& out) {
+void RenderOctaveBass(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.003f, 0.22f, 0.5f, 0.05f, note.held);

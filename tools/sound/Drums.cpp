@@ -17,7 +17,7 @@ void SmoothEdges(std::vector<float>& out) {
   for (int i = 0; i < fade; ++i) out[size - 1 - i] *= static_cast<float>(i) / fade;
 }
 
-void Kick(const NoteSpec& note, float bottom, float sweepHz, float sweepTime, float decay, float click, std::vector<float>& out) {
+void Kick(const VoiceNote& note, float bottom, float sweepHz, float sweepTime, float decay, float click, std::vector<float>& out) {
   const float tune = std::exp2((note.pitch - 60.0f) / 12.0f);
   out.assign(Samples(decay * 2.2f), 0.0f);
   Random noise(note.seed);
@@ -41,7 +41,7 @@ void Kick(const NoteSpec& note, float bottom, float sweepHz, float sweepTime, fl
 }
 
 // Noise through a band-pass with an attack and an exponential fall.
-void NoiseHit(const NoteSpec& note, float hz, float q, float attack, float decay, float length, float gain, bool highpass, std::vector<float>& out) {
+void NoiseHit(const VoiceNote& note, float hz, float q, float attack, float decay, float length, float gain, bool highpass, std::vector<float>& out) {
   out.assign(Samples(length), 0.0f);
   Random noise(note.seed);
   Svf filter;
@@ -57,7 +57,7 @@ void NoiseHit(const NoteSpec& note, float hz, float q, float attack, float decay
   }
 }
 
-void Snare(const NoteSpec& note, std::vector<float>& out) {
+void Snare(const VoiceNote& note, std::vector<float>& out) {
   const float tune = std::exp2((note.pitch - 60.0f) / 12.0f);
   NoiseHit(note, 3200.0f, 0.6f, 0.0008f, 0.1f, 0.32f, 0.55f, false, out);
   Phase low, high;
@@ -70,7 +70,7 @@ void Snare(const NoteSpec& note, std::vector<float>& out) {
   }
 }
 
-void Rim(const NoteSpec& note, std::vector<float>& out) {
+void Rim(const VoiceNote& note, std::vector<float>& out) {
   const float tune = std::exp2((note.pitch - 60.0f) / 12.0f);
   NoiseHit(note, 1900.0f, 2.5f, 0.0003f, 0.01f, 0.09f, 0.6f, false, out);
   Phase phase;
@@ -82,7 +82,7 @@ void Rim(const NoteSpec& note, std::vector<float>& out) {
   }
 }
 
-void Clap(const NoteSpec& note, std::vector<float>& out) {
+void Clap(const VoiceNote& note, std::vector<float>& out) {
   out.assign(Samples(0.32f), 0.0f);
   Random noise(note.seed);
   Svf filter;
@@ -98,7 +98,7 @@ void Clap(const NoteSpec& note, std::vector<float>& out) {
   }
 }
 
-void Hat(const NoteSpec& note, float decay, float length, std::vector<float>& out) {
+void Hat(const VoiceNote& note, float decay, float length, std::vector<float>& out) {
   out.assign(Samples(length), 0.0f);
   Random noise(note.seed);
   Svf high, sheen;
@@ -118,7 +118,7 @@ void Hat(const NoteSpec& note, float decay, float length, std::vector<float>& ou
 
 // A soft cymbal swell that grows while the note is held, then rings out
 // and fades all the way to silence.
-void Sparkle(const NoteSpec& note, std::vector<float>& out) {
+void Sparkle(const VoiceNote& note, std::vector<float>& out) {
   const int swell = std::max(1, note.held);
   const int tail = Samples(0.9f);
   out.assign(swell + tail, 0.0f);
@@ -143,7 +143,7 @@ void Sparkle(const NoteSpec& note, std::vector<float>& out) {
 
 }  // namespace
 
-void RenderDrum(Voice voice, const NoteSpec& note, std::vector<float>& out) {
+void RenderDrum(Voice voice, const VoiceNote& note, std::vector<float>& out) {
   switch (voice) {
     case Voice::Kick: Kick(note, 46.0f, 95.0f, 0.028f, 0.2f, 0.12f, out); break;
     case Voice::SoftKick: Kick(note, 50.0f, 60.0f, 0.035f, 0.16f, 0.04f, out); break;

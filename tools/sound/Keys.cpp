@@ -13,7 +13,7 @@ constexpr float InvTwoPi = 1.0f / (2.0f * Pi);
 // Two FM pairs: the body (modulator at the carrier's own frequency, whose
 // bark fades as the note rings) and the tine (a fast-fading modulator at 14
 // times the pitch, the bell-like strike).
-void RenderElectricPiano(const NoteSpec& note, std::vector<float>& out) {
+void RenderElectricPiano(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.002f, PitchScaled(1.9f, note.pitch, 18.0f), 0.0f, 0.35f, note.held);
@@ -40,7 +40,7 @@ void RenderElectricPiano(const NoteSpec& note, std::vector<float>& out) {
 }
 
 // Drawbars 16', 8', 5 1/3', 4', 2 2/3', 2' over a gentle key click.
-void RenderOrgan(const NoteSpec& note, std::vector<float>& out) {
+void RenderOrgan(const VoiceNote& note, std::vector<float>& out) {
   struct Drawbar {
     float ratio, level;
   };
@@ -69,7 +69,7 @@ void RenderOrgan(const NoteSpec& note, std::vector<float>& out) {
 
 // Bars with partials at 1, 4 and 10 times the pitch; the motor sweeps the
 // loudness a little over five times a second.
-void RenderVibraphone(const NoteSpec& note, std::vector<float>& out) {
+void RenderVibraphone(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.001f, PitchScaled(2.6f, note.pitch), 0.0f, 0.5f, note.held);

@@ -22,7 +22,7 @@ struct Vibrato {
 
 }  // namespace
 
-void RenderFlute(const NoteSpec& note, std::vector<float>& out) {
+void RenderFlute(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.05f, 0.5f, 0.8f, 0.2f, note.held);
@@ -49,7 +49,7 @@ void RenderFlute(const NoteSpec& note, std::vector<float>& out) {
 }
 
 // Two slightly detuned pulses under a filter that closes after the attack.
-void RenderSoftLead(const NoteSpec& note, std::vector<float>& out) {
+void RenderSoftLead(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(0.006f, 0.3f, 0.72f, 0.12f, note.held);

@@ -24,7 +24,7 @@ struct Strike {
   float gain;
 };
 
-void RenderPartials(const NoteSpec& note, std::span<const Partial> partials, const Strike& strike, std::vector<float>& out) {
+void RenderPartials(const VoiceNote& note, std::span<const Partial> partials, const Strike& strike, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   Envelope env(strike.attack, 1000.0f, 1.0f, strike.release, note.held);
@@ -69,19 +69,19 @@ constexpr Partial GlockenspielPartials[] = {{1.0f, 1.0f, 1.5f, 0.0f}, {2.76f, 0.
 
 }  // namespace
 
-void RenderMarimba(const NoteSpec& note, std::vector<float>& out) {
+void RenderMarimba(const VoiceNote& note, std::vector<float>& out) {
   RenderPartials(note, MarimbaPartials, {0.001f, 0.25f, 0.25f, 900.0f, 0.75f}, out);
 }
 
-void RenderSteelPan(const NoteSpec& note, std::vector<float>& out) {
+void RenderSteelPan(const VoiceNote& note, std::vector<float>& out) {
   RenderPartials(note, SteelPanPartials, {0.002f, 0.2f, 0.12f, 1500.0f, 0.55f}, out);
 }
 
-void RenderKalimba(const NoteSpec& note, std::vector<float>& out) {
+void RenderKalimba(const VoiceNote& note, std::vector<float>& out) {
   RenderPartials(note, KalimbaPartials, {0.0015f, 0.3f, 0.3f, 700.0f, 0.8f}, out);
 }
 
-void RenderGlockenspiel(const NoteSpec& note, std::vector<float>& out) {
+void RenderGlockenspiel(const VoiceNote& note, std::vector<float>& out) {
   RenderPartials(note, GlockenspielPartials, {0.0005f, 0.6f, 0.15f, 5000.0f, 0.6f}, out);
 }
 

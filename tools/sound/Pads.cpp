@@ -20,7 +20,7 @@ struct Ensemble {
   float gain;
 };
 
-void RenderEnsemble(const NoteSpec& note, const Ensemble& e, std::vector<float>& out) {
+void RenderEnsemble(const VoiceNote& note, const Ensemble& e, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   Random rng(note.seed);
   Envelope env(e.attack, e.decay, e.sustain, e.release, note.held);
@@ -66,11 +66,11 @@ constexpr float StringCents[] = {-14.0f, -6.0f, 0.0f, 7.0f, 15.0f};
 
 }  // namespace
 
-void RenderWarmPad(const NoteSpec& note, std::vector<float>& out) {
+void RenderWarmPad(const VoiceNote& note, std::vector<float>& out) {
   RenderEnsemble(note, {PadCents, 3, 0.8f, 1.5f, 0.8f, 1.6f, 550.0f, 700.0f, 0.25f, 0.6f, 160.0f, 0.0f, 0.6f, 0.5f}, out);
 }
 
-void RenderStrings(const NoteSpec& note, std::vector<float>& out) {
+void RenderStrings(const VoiceNote& note, std::vector<float>& out) {
   RenderEnsemble(note, {StringCents, 5, 0.35f, 1.2f, 0.85f, 0.9f, 1800.0f, 1400.0f, 0.1f, 0.55f, 220.0f, 0.0025f, 0.0f, 0.5f}, out);
 }
 

@@ -6,7 +6,7 @@
 
 namespace orl::sound {
 
-void RenderPluck(const NoteSpec& note, std::vector<float>& out) {
+void RenderPluck(const VoiceNote& note, std::vector<float>& out) {
   const float hz = MidiToHz(note.pitch);
   const float v = note.velocity;
   // The two-point average in the loop adds half a sample; an all-pass

@@ -21,7 +21,7 @@ public:
   // In [-1, 1).
   float Bipolar() { return Uniform() * 2.0f - 1.0f; }
 
-  // Spreads nearby seeds (part 1, part 2, ...) far apart.
+  // Spreads neighbouring seeds (1, 2, 3, ...) far apart.
   static std::uint64_t Mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -80,14 +80,14 @@ void RenderParts(const Song& song, Buses& buses, bool loop, std::vector<float>* 
       double start = StepToSample(song, note.step) + rng.Bipolar() * part.timing * SampleRate;
       double end = StepToSample(song, note.step + note.steps);
       if (!loop) start = std::max(0.0, start);
-      NoteSpec spec;
-      spec.pitch = note.pitch;
-      spec.velocity = std::clamp(note.velocity * (1.0f + part.dynamics * rng.Bipolar()), 0.05f, 1.0f);
-      spec.held = std::max(1, static_cast<int>(std::lround(end - start)));
+      VoiceNote played;
+      played.pitch = note.pitch;
+      played.velocity = std::clamp(note.velocity * (1.0f + part.dynamics * rng.Bipolar()), 0.05f, 1.0f);
+      played.held = std::max(1, static_cast<int>(std::lround(end - start)));
       const int copies = part.width > 0.0f ? 2 : 1;
       for (int c = 0; c < copies; ++c) {
-        spec.seed = rng.Next();
-        RenderVoice(part.voice, spec, scratch);
+        played.seed = rng.Next();
+        RenderVoice(part.voice, played, scratch);
         float pan = part.pan + note.pan + (copies == 2 ? (c == 0 ? -part.width : part.width) : 0.0f);
         float gain = part.gain * (copies == 2 ? 0.7071f : 1.0f);
         MixNote(target, scratch, {std::llround(start), loop, autoPanInc, part.autoPanDepth}, gain, pan, part);

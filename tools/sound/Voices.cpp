@@ -2,7 +2,7 @@
 
 namespace orl::sound {
 
-void RenderVoice(Voice voice, const NoteSpec& note, std::vector<float>& out) {
+void RenderVoice(Voice voice, const VoiceNote& note, std::vector<float>& out) {
   switch (voice) {
     case Voice::ElectricPiano: return RenderElectricPiano(note, out);
     case Voice::Organ: return RenderOrgan(note, out);

@@ -20,7 +20,7 @@ enum class Voice {
   Kick, SoftKick, Snare, Brush, Rim, Clap, ClosedHat, OpenHat, Shaker, Sparkle,
 };
 
-struct NoteSpec {
+struct VoiceNote {
   float pitch = 60.0f;      // MIDI note number, 60 = middle C
   float velocity = 0.8f;    // 0..1
   int held = 1;             // samples until the key is let go
@@ -28,24 +28,24 @@ struct NoteSpec {
 };
 
 // Renders one note into `out`, resized to the held part plus its tail.
-void RenderVoice(Voice voice, const NoteSpec& note, std::vector<float>& out);
+void RenderVoice(Voice voice, const VoiceNote& note, std::vector<float>& out);
 
 // The families, one file each.
-void RenderElectricPiano(const NoteSpec& note, std::vector<float>& out);
-void RenderOrgan(const NoteSpec& note, std::vector<float>& out);
-void RenderVibraphone(const NoteSpec& note, std::vector<float>& out);
-void RenderMarimba(const NoteSpec& note, std::vector<float>& out);
-void RenderSteelPan(const NoteSpec& note, std::vector<float>& out);
-void RenderKalimba(const NoteSpec& note, std::vector<float>& out);
-void RenderGlockenspiel(const NoteSpec& note, std::vector<float>& out);
-void RenderWarmPad(const NoteSpec& note, std::vector<float>& out);
-void RenderStrings(const NoteSpec& note, std::vector<float>& out);
-void RenderFlute(const NoteSpec& note, std::vector<float>& out);
-void RenderSoftLead(const NoteSpec& note, std::vector<float>& out);
-void RenderPluck(const NoteSpec& note, std::vector<float>& out);
-void RenderRoundBass(const NoteSpec& note, std::vector<float>& out);
-void RenderSynthBass(const NoteSpec& note, std::vector<float>& out);
-void RenderOctaveBass(const NoteSpec& note, std::vector<float>& out);
-void RenderDrum(Voice voice, const NoteSpec& note, std::vector<float>& out);
+void RenderElectricPiano(const VoiceNote& note, std::vector<float>& out);
+void RenderOrgan(const VoiceNote& note, std::vector<float>& out);
+void RenderVibraphone(const VoiceNote& note, std::vector<float>& out);
+void RenderMarimba(const VoiceNote& note, std::vector<float>& out);
+void RenderSteelPan(const VoiceNote& note, std::vector<float>& out);
+void RenderKalimba(const VoiceNote& note, std::vector<float>& out);
+void RenderGlockenspiel(const VoiceNote& note, std::vector<float>& out);
+void RenderWarmPad(const VoiceNote& note, std::vector<float>& out);
+void RenderStrings(const VoiceNote& note, std::vector<float>& out);
+void RenderFlute(const VoiceNote& note, std::vector<float>& out);
+void RenderSoftLead(const VoiceNote& note, std::vector<float>& out);
+void RenderPluck(const VoiceNote& note, std::vector<float>& out);
+void RenderRoundBass(const VoiceNote& note, std::vector<float>& out);
+void RenderSynthBass(const VoiceNote& note, std::vector<float>& out);
+void RenderOctaveBass(const VoiceNote& note, std::vector<float>& out);
+void RenderDrum(Voice voice, const VoiceNote& note, std::vector<float>& out);
 
 }  // namespace orl::sound
