@@ -63,6 +63,8 @@ e2e_begin() {
   E2E_HOME="$E2E_TMP/home"
   E2E_SAVE="$E2E_HOME/.Kelvaro/Orlimen/"
   mkdir -p "$E2E_HOME"
+  # Sanitized builds: the desktop libraries' own leaks are not the game's.
+  export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
   for tool in Xvfb xdotool xprop; do

@@ -21,6 +21,7 @@ struct MemoryReader {
     if (size == 0) return 0;
     const std::size_t left = reader->bytes->size() - reader->position;
     const std::size_t items = std::min(count, left / size);
+    if (items == 0) return 0;
     std::memcpy(into, reader->bytes->data() + reader->position, items * size);
     reader->position += items * size;
     return items;
