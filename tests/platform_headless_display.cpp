@@ -115,6 +115,7 @@ TEST_F(HeadlessScreen, EachFlipKeepsTheCallsOfItsFrame) {
   display().DisplaySprite(1, 1, 2, false);
   display().DisplaySprite(77, 3, 4, true);  // no such sprite: recorded, not drawn
   EXPECT_TRUE(headless.lastFrameCalls().empty());
+  EXPECT_EQ(headless.currentFrameCalls().size(), 2u);
   display().Flip();
   ASSERT_EQ(headless.lastFrameCalls().size(), 2u);
   EXPECT_EQ(headless.lastFrameCalls()[0].sprite, 1);
@@ -135,6 +136,9 @@ TEST_F(HeadlessScreen, GrabCopiesTheFrameBeingDrawn) {
   EXPECT_EQ(sprites().PixelWidth(0), 64);
   EXPECT_EQ(sprites().PixelHeight(0), 48);
   ASSERT_TRUE(display().GrabScreen(3, 1, 1, 4, 4));
+  EXPECT_EQ(headless.SpritePixel(3, 0, 0), kBlue);
+  EXPECT_EQ(headless.SpritePixel(3, 1, 1), kRed);
+  EXPECT_EQ(headless.SpritePixel(3, 4, 0), 0u);  // outside the sprite
   ASSERT_TRUE(display().GrabScreen(4, 60, 44, 4, 4));  // the bottom-right corner
   EXPECT_FALSE(display().GrabScreen(5, 61, 44, 4, 4));
   EXPECT_FALSE(display().GrabScreen(5, -1, 0, 4, 4));
@@ -213,17 +217,25 @@ TEST(HeadlessWindows, WindowsFollowTheOptions) {
   Display& d = headless.platform().display;
   EXPECT_EQ(d.MonitorCount(), 1);
   EXPECT_EQ(d.DesktopSize().width, 1920);
-  ASSERT_TRUE(d.OpenWindow(1024, 576, "t", false));
+  ASSERT_TRUE(d.OpenWindow(1024, 576, "Orlimen 1.1.0.0", false));
   EXPECT_TRUE(d.WindowIsOpen());
+  EXPECT_EQ(headless.windowTitle(), "Orlimen 1.1.0.0");
+  EXPECT_FALSE(headless.windowDecorated());
   EXPECT_FALSE(headless.windowShown());  // windows open hidden
   ASSERT_TRUE(d.OpenScreenInWindow(1024, 576));
   EXPECT_EQ(headless.screenHeight(), 576);
+  EXPECT_FALSE(headless.screenFullScreen());
+  d.SetFrameRate(60);
+  d.SetSmoothFiltering(true);
+  EXPECT_EQ(headless.frameRate(), 60);
+  EXPECT_TRUE(headless.smoothFiltering());
   d.ShowWindow();
   EXPECT_TRUE(headless.windowShown());
   d.MinimiseWindow();
   EXPECT_TRUE(headless.windowMinimised());
   d.ActivateWindow();
   EXPECT_FALSE(headless.windowMinimised());
+  EXPECT_TRUE(headless.windowActive());
   d.CloseWindow();
   EXPECT_FALSE(d.WindowIsOpen());
   EXPECT_FALSE(d.ScreenIsOpen());  // the screen lived in the window

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/soft/SoftCanvas.h"
 #include "platform/soft/SoftFonts.h"
 #include "platform/soft/SoftImages.h"
@@ -269,6 +270,17 @@ TEST_F(PlatformFontFile, AShortFamilyNameFindsTheRegisteredFamily) {
   EXPECT_TRUE(fonts.Load(1, "Orltst", 40, false));
   EXPECT_TRUE(LooksMonospaced(canvas, 1));
   EXPECT_EQ(fonts.ResolveFamily("DejaVu Sans"), "DejaVu Sans");  // known families stay
+}
+
+TEST_F(PlatformFontFile, TheHeadlessPlatformReportsFilesFamiliesAndSlots) {
+  headless::HeadlessPlatform headless;
+  Fonts& service = headless.platform().fonts;
+  ASSERT_TRUE(service.RegisterFontFile(fontFile));
+  EXPECT_TRUE(service.Load(25, "Orltst", 60, false));
+  EXPECT_EQ(headless.registeredFontFiles(), std::vector<std::string>{fontFile});
+  EXPECT_EQ(headless.registeredFontFamilies(), std::vector<std::string>{"Orltst Sans Mono"});
+  EXPECT_EQ(headless.FontSlotFamily(25), "Orltst Sans Mono");
+  EXPECT_EQ(headless.FontSlotFamily(24), "");
 }
 
 TEST_F(PlatformFontFile, RegistrationIsPrivateToOneFontService) {

@@ -87,7 +87,7 @@ void HeadlessDisplay::CloseScreen() {
 
 void HeadlessDisplay::Flip() {
   if (onFlip) onFlip();
-  lastCalls_ = std::move(calls_);
+  std::swap(lastCalls_, calls_);  // both keep their room for the next frames
   calls_.clear();
   ++flips_;
   if (screen_.open && options_.renderFrames) {
@@ -126,9 +126,13 @@ void HeadlessDisplay::Composite(soft::Picture& picture, std::int64_t x, std::int
                 static_cast<double>(picture.zoomHeight) / static_cast<double>(picture.height));
   }
   cairo_set_source_surface(cr, source.surface(), 0, 0);
-  cairo_pattern_t* pattern = cairo_get_source(cr);
-  cairo_pattern_set_filter(pattern, smooth_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  if (zoomed) {
+    // Edge pixels are repeated outward, so a scaled sprite's border is not
+    // faded into transparency.
+    cairo_pattern_t* pattern = cairo_get_source(cr);
+    cairo_pattern_set_filter(pattern, smooth_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  }
   cairo_set_operator(cr, blended ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
   cairo_rectangle(cr, 0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height));
   cairo_fill(cr);

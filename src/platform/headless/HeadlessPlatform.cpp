@@ -110,4 +110,28 @@ std::vector<std::string> HeadlessPlatform::registeredFontFiles() const {
   return impl_->fonts.registeredFiles();
 }
 
+std::string HeadlessPlatform::windowTitle() const { return impl_->display.window().title; }
+bool HeadlessPlatform::windowDecorated() const { return impl_->display.window().decorated; }
+bool HeadlessPlatform::windowActive() const { return impl_->display.window().active; }
+bool HeadlessPlatform::screenFullScreen() const { return impl_->display.screen().fullScreen; }
+int HeadlessPlatform::frameRate() const { return impl_->display.frameRate(); }
+bool HeadlessPlatform::smoothFiltering() const { return impl_->display.smoothFiltering(); }
+const std::vector<DisplayCall>& HeadlessPlatform::currentFrameCalls() const {
+  return impl_->display.currentFrameCalls();
+}
+
+std::uint32_t HeadlessPlatform::SpritePixel(int sprite, std::int64_t x, std::int64_t y) const {
+  const soft::Picture* p = impl_->store.Sprite(sprite);
+  if (!p || x < 0 || y < 0 || x >= p->width || y >= p->height) return 0;
+  return p->Pixel(x, y);
+}
+
+std::vector<std::string> HeadlessPlatform::registeredFontFamilies() const {
+  return impl_->fonts.registeredFamilies();
+}
+
+std::string HeadlessPlatform::FontSlotFamily(int slot) const { return impl_->fonts.SlotFamily(slot); }
+
+std::int64_t HeadlessPlatform::inputFramesRead() const { return impl_->input.framesRead(); }
+
 }  // namespace orl::platform::headless

@@ -61,7 +61,11 @@ class HeadlessPlatform {
 
   // ---- scripted input: each queued frame is returned by one ReadFrame; when
   // the queue is empty ReadFrame returns an idle frame (mouse where it was,
-  // buttons up, no keys, screen active as last set).
+  // buttons up, no keys, screen active as last set). The helpers queue frames
+  // built from the state at the moment of the call; MoveMouse, HoldKey(key,
+  // true) and SetScreenActive change that state for the frames queued later
+  // and for idle frames. HoldKey(key, false) on a held key queues the frame
+  // in which it is released. The game's MovePointer moves the mouse too.
   void QueueFrame(const InputFrame& frame);
   void MoveMouse(std::int64_t x, std::int64_t y);           // next frames
   void PressLeft();    // one frame with the left button down, then up
@@ -73,6 +77,9 @@ class HeadlessPlatform {
   std::size_t QueuedFrames() const;
 
   // ---- what the game did
+  // Sound: every call in order. A sound played once plays for its length (at
+  // 60 frames per second) and stops at the flip that reaches it; paused
+  // frames do not count. Looped sounds play until stopped.
   const std::vector<SoundCall>& soundCalls() const;
   void ClearSoundCalls();
   SoundStatus ChannelStatus(std::int64_t channel) const;
@@ -94,6 +101,25 @@ class HeadlessPlatform {
   bool SaveFramePng(const std::string& path) const;
   // Registered font families (for checks that the pack's font took effect).
   std::vector<std::string> registeredFontFiles() const;
+
+  // ---- more of what the game did (the window, the screen, pictures, fonts)
+  std::string windowTitle() const;
+  bool windowDecorated() const;
+  bool windowActive() const;
+  bool screenFullScreen() const;
+  int frameRate() const;
+  bool smoothFiltering() const;
+  // The calls of the frame being drawn (not flipped yet).
+  const std::vector<DisplayCall>& currentFrameCalls() const;
+  // A sprite's own pixel (premultiplied ARGB32); 0 outside it or without it.
+  std::uint32_t SpritePixel(int sprite, std::int64_t x, std::int64_t y) const;
+  // The families the registered font files provide.
+  std::vector<std::string> registeredFontFamilies() const;
+  // The family a font slot was loaded with after name matching; empty when
+  // the slot was never loaded.
+  std::string FontSlotFamily(int slot) const;
+  // Input frames the game has read so far.
+  std::int64_t inputFramesRead() const;
 
   struct Impl;
 

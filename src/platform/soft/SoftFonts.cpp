@@ -130,6 +130,13 @@ const PangoFontDescription* SoftFonts::Slot(int slot) const {
   return it == slots_.end() ? nullptr : it->second;
 }
 
+std::string SoftFonts::SlotFamily(int slot) const {
+  const PangoFontDescription* description = Slot(slot);
+  if (!description) return {};
+  const char* family = pango_font_description_get_family(description);
+  return family ? family : "";
+}
+
 std::vector<std::string> SoftFonts::registeredFiles() const {
   std::vector<std::string> paths;
   for (const FontFile& file : files_) paths.push_back(file.path);

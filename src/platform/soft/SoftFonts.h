@@ -36,6 +36,8 @@ class SoftFonts final : public Fonts {
   PangoContext* context();
   // The font of a loaded slot; nullptr when the slot was never loaded.
   const PangoFontDescription* Slot(int slot) const;
+  // The family a slot was loaded with; empty when it never was.
+  std::string SlotFamily(int slot) const;
   std::vector<std::string> registeredFiles() const;
   // The families the registered files provide, in registration order.
   std::vector<std::string> registeredFamilies() const;
