@@ -1,6 +1,7 @@
 #include "display/pack/BriefLz.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -53,24 +54,115 @@ struct TagReader {
   }
 };
 
-// Copies a match of len bytes from off bytes back; the caller has checked
-// that both ends lie inside the output.
-inline void CopyMatch(std::uint8_t* dst, std::size_t off, std::size_t len, std::size_t room) {
-  const std::uint8_t* from = dst - off;
-  if (off >= 8 && room >= len + 8) {
-    // Whole 8-byte chunks may run past the match but stay inside the output;
-    // each chunk's source lies entirely before its destination.
-    std::uint8_t* const stop = dst + len;
-    do {
-      std::memcpy(dst, from, 8);
-      dst += 8;
-      from += 8;
-    } while (dst < stop);
-  } else if (off == 1) {
-    std::memset(dst, dst[-1], len);
-  } else {
-    for (std::size_t i = 0; i < len; ++i) dst[i] = from[i];
+// Both gamma values of a match at once, from a 64-bit window of the tag bits
+// still unread and the tag words that follow them. Within a match no byte is
+// read between its two gamma values, so those words are the next ones in the
+// stream. Returns false when the window does not hold both values; the slow
+// bit-by-bit reader then decides (it also catches the end of the input).
+struct GammaPair {
+  std::size_t first = 0;
+  std::size_t second = 0;
+};
+
+// Gamma values that end within the top 8 bits of a window: bits taken and
+// value, by those 8 bits (0 bits taken: the value goes on further).
+struct ShortGamma {
+  std::uint8_t used = 0;
+  std::uint8_t value = 0;
+};
+
+constexpr std::array<ShortGamma, 256> MakeShortGammas() {
+  std::array<ShortGamma, 256> table{};
+  for (unsigned top = 0; top < 256; ++top) {
+    unsigned v = 1;
+    for (unsigned pair = 0; pair < 4; ++pair) {
+      v = (v << 1) | ((top >> (7 - 2 * pair)) & 1);
+      if (((top >> (6 - 2 * pair)) & 1) == 0) {
+        table[top] = {static_cast<std::uint8_t>(2 * pair + 2), static_cast<std::uint8_t>(v)};
+        break;
+      }
+    }
   }
+  return table;
+}
+
+constexpr std::array<ShortGamma, 256> kShortGammas = MakeShortGammas();
+
+inline bool DecodeGamma(std::uint64_t window, unsigned& used, std::size_t& value) {
+  const ShortGamma& known = kShortGammas[window >> 56];
+  if (known.used != 0) {
+    used = known.used;
+    value = known.value;
+    return true;
+  }
+  // Data bits sit at odd distances from the top (63, 61, ...) and "more"
+  // bits after each; the first 0 "more" bit ends the value.
+  const std::uint64_t stops = ~window & 0x5555555555555555ull;
+  if (stops == 0) return false;
+  const unsigned length = static_cast<unsigned>(std::countl_zero(stops)) + 1;  // bits taken
+  std::size_t v = 1;
+  for (unsigned i = 0; i < length; i += 2) v = (v << 1) | ((window >> (63 - i)) & 1);
+  used = length;
+  value = v;
+  return true;
+}
+
+inline bool FastGammaPair(TagReader& reader, GammaPair& pair) {
+  std::uint64_t window = std::uint64_t{reader.tag} << 32;
+  unsigned avail = reader.bits;
+  const std::uint8_t* peek = reader.src;
+  while (avail <= 48 && reader.end - peek >= 2) {
+    const std::uint64_t word = std::uint64_t{peek[0]} | std::uint64_t{peek[1]} << 8;
+    window |= word << (48 - avail);
+    avail += 16;
+    peek += 2;
+  }
+  unsigned usedFirst = 0;
+  unsigned usedSecond = 0;
+  if (!DecodeGamma(window, usedFirst, pair.first) || usedFirst > avail) return false;
+  if (usedFirst >= 64 || !DecodeGamma(window << usedFirst, usedSecond, pair.second)) return false;
+  const unsigned used = usedFirst + usedSecond;
+  if (used > avail) return false;
+  if (used <= reader.bits) {
+    reader.tag <<= used;
+    reader.bits -= used;
+    return true;
+  }
+  // Some whole tag words were used up: the last one read keeps what is left.
+  const unsigned beyond = used - reader.bits;
+  const unsigned words = (beyond + 15) / 16;
+  reader.src += 2 * words;
+  reader.bits = 16 * words - beyond;
+  const auto rest = static_cast<std::uint32_t>((window << used) >> 32);
+  reader.tag = reader.bits == 0 ? 0 : rest & ~(0xFFFFFFFFu >> reader.bits);
+  return true;
+}
+
+// Copies a match of len bytes from off bytes back; the caller has checked
+// that both ends lie inside the output, which ends at dstEnd.
+inline void CopyMatch(std::uint8_t* dst, std::size_t off, std::size_t len, std::uint8_t* dstEnd) {
+  std::uint8_t* const stop = dst + len;
+  if (off < 8) {
+    const std::uint8_t* const period = dst - off;
+    if (len < 16) {
+      for (std::size_t i = 0; i < len; ++i) dst[i] = period[i];
+      return;
+    }
+    // Long short-period repeats: lay down the first 8 bytes one by one, then
+    // copy from a whole number of periods back, at least 8 bytes away.
+    for (std::size_t i = 0; i < 8; ++i) dst[i] = period[i];
+    off *= (8 + off - 1) / off;
+    dst += 8;
+  }
+  // Whole 8-byte chunks may run past the match but never past the output;
+  // later output overwrites them. Each chunk's source is already written.
+  const std::uint8_t* from = dst - off;
+  while (dst < stop && dstEnd - dst >= 8) {
+    std::memcpy(dst, from, 8);
+    dst += 8;
+    from += 8;
+  }
+  while (dst < stop) *dst++ = *from++;
 }
 
 }  // namespace
@@ -111,19 +203,20 @@ std::size_t BlzDecodeBlock(const std::uint8_t* in, std::size_t inSize, std::uint
     // A 1 bit: a match.
     reader.tag <<= 1;
     --reader.bits;
-    std::size_t lenCode = 0;
-    std::size_t highCode = 0;
-    if (!reader.Gamma(outSize, lenCode) || !reader.Gamma(outSize, highCode)) return 0;
+    GammaPair codes;
+    if (!FastGammaPair(reader, codes)) {
+      if (!reader.Gamma(outSize, codes.first) || !reader.Gamma(outSize, codes.second)) return 0;
+    }
     if (reader.src == reader.end) return 0;
     const std::size_t low = *reader.src++;
     const std::size_t produced = static_cast<std::size_t>(dst - out);
-    const std::size_t high = highCode - 2;
+    const std::size_t high = codes.second - 2;
     if (high > produced >> 8) return 0;
     const std::size_t off = (high << 8) + low + 1;
-    const std::size_t len = lenCode + 2;
     const std::size_t room = static_cast<std::size_t>(dstEnd - dst);
-    if (off > produced || len > room) return 0;
-    CopyMatch(dst, off, len, room);
+    if (off > produced || codes.first > room || codes.first + 2 > room) return 0;
+    const std::size_t len = codes.first + 2;
+    CopyMatch(dst, off, len, dstEnd);
     dst += len;
   }
   return static_cast<std::size_t>(reader.src - in);
@@ -138,6 +231,8 @@ constexpr std::size_t kWindowBits = 20;     // matches reach at most 1 MiB back
 constexpr std::size_t kMaxChain = 32;       // candidates tried per position
 constexpr std::size_t kNiceLength = 128;    // a match this long ends the search
 constexpr std::size_t kLazyLength = 32;     // below this, the next position may do better
+constexpr std::size_t kMissShift = 6;       // after 64 literals in a row, searches thin out
+constexpr std::size_t kMaxSkip = 32;        // at most this many positions go unsearched
 constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
 
 // Bits a gamma code of v (v >= 2) takes.
@@ -240,7 +335,7 @@ class MatchFinder {
  public:
   MatchFinder(const std::uint8_t* in, std::size_t size) : in_(in), size_(size) {
     // Small blocks get small tables, so many tiny blocks stay cheap.
-    hashBits_ = std::clamp<unsigned>(static_cast<unsigned>(std::bit_width(size)), 4, 16);
+    hashBits_ = std::clamp<unsigned>(static_cast<unsigned>(std::bit_width(size)), 4, 20);
     head_.assign(std::size_t{1} << hashBits_, kNoPosition);
     const std::size_t window = std::min<std::size_t>(std::bit_ceil(size), std::size_t{1} << kWindowBits);
     windowMask_ = window - 1;
@@ -319,6 +414,7 @@ std::vector<std::uint8_t> BlzEncodeBlock(const std::uint8_t* in, std::size_t siz
   MatchFinder finder(in, size);
   finder.Insert(0);
   std::size_t pos = 1;
+  std::size_t misses = 0;  // literals since the last match
   Match match = finder.Find(pos, kMaxChain);
   while (pos < size) {
     if (match.savings > 0 && match.len < kLazyLength) {
@@ -344,10 +440,19 @@ std::vector<std::uint8_t> BlzEncodeBlock(const std::uint8_t* in, std::size_t siz
       writer.Byte(static_cast<std::uint8_t>(code & 0xFF));
       for (std::size_t p = pos + 1; p < pos + match.len; ++p) finder.Insert(p);
       pos += match.len;
+      misses = 0;
     } else {
       writer.Bit(0);
       writer.Byte(in[pos]);
       ++pos;
+      // Data that does not repeat (compressed pictures and sound) is searched
+      // less and less often, so it passes quickly.
+      ++misses;
+      const std::size_t skip = std::min(misses >> kMissShift, kMaxSkip);
+      for (std::size_t k = 0; k < skip && pos < size; ++k, ++pos) {
+        writer.Bit(0);
+        writer.Byte(in[pos]);
+      }
     }
     match = pos < size ? finder.Find(pos, kMaxChain) : Match{};
   }

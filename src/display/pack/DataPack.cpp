@@ -41,10 +41,8 @@ bool DataPack::Open(const std::string& path) {
   Close();
   file_.open(path, std::ios::binary);
   if (!file_.is_open()) return false;
-  file_.seekg(0, std::ios::end);
-  const std::streamoff end = file_.tellg();
   char magic[4] = {};
-  if (end < 4 || !ReadAt(0, magic, 4)) {
+  if (!ReadAt(0, magic, 4)) {
     Close();
     return false;
   }
@@ -56,7 +54,6 @@ bool DataPack::Open(const std::string& path) {
     Close();
     return false;
   }
-  fileSize_ = end;
   return true;
 }
 
@@ -85,6 +82,9 @@ void DataPack::ReadEntryList() {
   listRead_ = true;
   entries_.clear();
   if (!file_.is_open()) return;
+  file_.clear();
+  file_.seekg(0, std::ios::end);
+  fileSize_ = std::max<std::int64_t>(file_.tellg(), 0);
   std::int64_t pos = 4;
   std::uint8_t head[kHeadSize1];
   while (fileSize_ - pos >= static_cast<std::int64_t>(headSize_)) {
