@@ -33,7 +33,14 @@ constexpr std::array<MainMenuSlot, kSlots + 1> kMainMenuSlots = {{
     {"tMenuQUIT", 1060},
 }};
 
-enum MainMenuChoice : std::int64_t { Start = 1, Quick, SettingsChoice, HelpChoice, CreditsChoice, Quit };
+enum MainMenuChoice : std::int64_t {
+  Start = 1,
+  Quick,
+  SettingsChoice,
+  HelpChoice,
+  CreditsChoice,
+  Quit
+};
 
 void HighlightMainMenu(Game& game, std::int64_t k) {
   HighlightPairs(game.menus.MainMenuButtons, kSlots, SpriteMainMenuButtons, k);

@@ -8,6 +8,7 @@
 #include "display/Text.h"
 #include "screens/Menus.h"
 #include "screens/PanelMechanics.h"
+#include "screens/SettingsSlots.h"
 #include "screens/UpperCase.h"
 #include "shell/Game.h"
 
@@ -23,8 +24,7 @@ constexpr std::int64_t kRowHeight = 65;  // of the panel's design width
 constexpr std::int64_t kLabelX = 90;
 constexpr std::int64_t kValueRight = 1172;
 
-enum SettingsSlot : int { LanguageRow = 1, MusicRow, SoundsRow, ScreenRow, SizeRow, Apply, Cancel };
-constexpr int kRows = 5;
+constexpr int kRows = kSettingsRows;
 
 // Design y of rows 1..5.
 constexpr std::array<std::int64_t, kRows + 1> kRowTops = {0, 280, 380, 480, 580, 680};
@@ -136,8 +136,8 @@ void PlaceSettings(Game& game, PanelSize zoomed) {
     slots[i].Right = panel.X + zoomed.width * kValueRight / kDesign.width;
     slots[i].Top = base + zoomed.height * kRowTops[static_cast<std::size_t>(i)] / kDesign.height;
   }
-  SetAreaRect(slots[Apply], panel.X, base, zoomed, kDesign, kApplyMark);
-  SetAreaRect(slots[Cancel], panel.X, base, zoomed, kDesign, kCancelMark);
+  SetAreaRect(slots[ApplyArea], panel.X, base, zoomed, kDesign, kApplyMark);
+  SetAreaRect(slots[CancelArea], panel.X, base, zoomed, kDesign, kCancelMark);
 }
 
 // Until the screen opens the rows show stand-ins.

@@ -5,6 +5,7 @@
 #include "screens/Menus.h"
 #include "screens/PanelMechanics.h"
 #include "screens/SettingsApply.h"
+#include "screens/SettingsSlots.h"
 #include "shell/Game.h"
 #include "shell/ScreenHandlers.h"
 
@@ -12,18 +13,8 @@ namespace orl {
 
 namespace {
 
-enum SettingsSlot : std::int64_t {
-  NoSlot = 0,
-  LanguageRow,
-  MusicRow,
-  SoundsRow,
-  ScreenRow,
-  SizeRow,
-  Apply,
-  Cancel
-};
-constexpr int kRows = 5;
-constexpr int kSlots = 7;
+constexpr int kRows = kSettingsRows;
+constexpr int kSlots = kSettingsSlots;
 constexpr std::int64_t kScreenModes = 3;
 
 void DrawSettings(Game& game) {
@@ -73,8 +64,8 @@ void HoverSettings(Game& game) {
       else
         ClearChoice(game, panel, ScreenRow);
       break;
-    case Apply:
-    case Cancel:
+    case ApplyArea:
+    case CancelArea:
       panel.CurrentButton = slot;
       break;
     default:
@@ -112,10 +103,10 @@ void ClickSettings(Game& game) {
       settings.PendingResolution =
           (settings.PendingResolution + 1) % static_cast<std::int64_t>(kResolutionCount);
       break;
-    case Apply:
+    case ApplyArea:
       ApplySettings(game);
       return;
-    case Cancel:
+    case CancelArea:
       panel.CurrentButton = NoSlot;
       StartSlideOut(panel);
       return;
