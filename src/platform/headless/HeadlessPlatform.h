@@ -79,12 +79,16 @@ class HeadlessPlatform {
   // ---- what the game did
   // Sound: every call in order. A sound played once plays for its length (at
   // 60 frames per second) and stops at the flip that reaches it; paused
-  // frames do not count. Looped sounds play until stopped.
+  // frames do not count. Looped sounds play until stopped. Sounds can be
+  // created only after a successful Init; a failed creation empties the
+  // number; Play of a missing sound returns channel 0.
   const std::vector<SoundCall>& soundCalls() const;
   void ClearSoundCalls();
   SoundStatus ChannelStatus(std::int64_t channel) const;
   std::int64_t ChannelVolume(std::int64_t channel) const;
   int ChannelSound(std::int64_t channel) const;
+  // Windows change only by the game's calls (minimising sends no event);
+  // window events reach the game only when a test sends them.
   const std::vector<DisplayCall>& lastFrameCalls() const;  // of the last flipped frame
   const std::vector<MessageBoxCall>& messageBoxes() const;
   std::int64_t flips() const;
