@@ -91,9 +91,11 @@ TEST(AudioMusic, RestartKeepsTheTrackAndRetryStartsItAgain) {
   f.play().Collected = 15;
   FinishBoard(f.game());
   EXPECT_FALSE(MusicPlaying(f));
-  f.play().KeepMusic = 1;  // as RETRY does
-  StartBoard(f.game());
-  f.play().KeepMusic = 0;
+  f.tg.Frames(25);
+  const ButtonRecord& retry = f.play().FinishedButtons[2];
+  f.tg.MoveMouse((retry.Left + retry.Right) / 2, (retry.Top + retry.Bottom) / 2);
+  f.tg.Click((retry.Left + retry.Right) / 2, (retry.Top + retry.Bottom) / 2);
+  ASSERT_TRUE(f.tg.RunUntil([](Game& g) { return g.shell.ScreenState == GetReady; }, 40));
   EXPECT_NE(f.game().audio.MusicChannel, channel);
   EXPECT_TRUE(MusicPlaying(f));
   EXPECT_EQ(MusicSound(f), SoundMusic3);
