@@ -1,32 +1,41 @@
 #include "FontCheck.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Canvas.h"
+#include "Labels.h"
 #include "Text.h"
 
 namespace {
 
-struct Probe {
+struct Kind {
   const char* what;
-  const char* text;
   double points;
-  int height;  // the background's height in design pixels
+  int height;  // the picture's height: the label's text box starts at row 0
+  double capsTop, capsBottom;  // what the art assumes (Labels.h)
+  double frameTop, frameBottom;  // the pill or slot the panels print
 };
 
-// The game draws labels with their box's top at y 0 of the background.
-constexpr Probe kProbes[] = {{"button", "QUICK GAME", 60, 90},   {"button", "SETTINGS", 60, 90},
-                             {"button", "Ågjpqy", 60, 90},      {"row", "MUSIC", 46, 65},
-                             {"row", "WINDOW SIZE 1920x1080", 46, 65}, {"row", "Ågjpqy", 46, 65}};
+constexpr Kind kKinds[] = {
+    {"button", 60, 90, kButtonCapsTop, kButtonCapsBottom, kPillTop, kPillBottom - kPillLip},
+    {"row", 46, 65, kRowCapsTop, kRowCapsBottom, kSlotTop, kSlotBottom}};
+
+Ink InkOf(cairo_t* cr, const char* text, double points) {
+  PangoLayout* l = MakeLayout(cr, text, points * 96 / 72, true, "Baloo");
+  const Ink ink = Measure(l);
+  g_object_unref(l);
+  return ink;
+}
 
 }  // namespace
 
-std::string CheckLabelFit(bool& fits) {
-  fits = true;
+std::string CheckLabelFit(bool& matches) {
+  matches = true;
   Surface s = NewPicture(8, 8);
   Context c = Draw(s);
   std::string report;
-  char line[256];
+  char line[400];
   {
     // Which face the text service really picks for the game's family.
     PangoLayout* l = MakeLayout(c.get(), "A", 80, true, "Baloo");
@@ -34,37 +43,45 @@ std::string CheckLabelFit(bool& fits) {
     PangoFont* f = pango_font_map_load_font(pango_context_get_font_map(pc), pc,
                                             pango_layout_get_font_description(l));
     PangoFontDescription* got = f ? pango_font_describe(f) : nullptr;
-    std::snprintf(line, sizeof line, "font asked \"Baloo\", got \"%s\"\n",
-                  got ? pango_font_description_get_family(got) : "(none)");
+    const std::string family = got ? pango_font_description_get_family(got) : "(none)";
+    std::snprintf(line, sizeof line, "font asked \"Baloo\", got \"%s\"\n", family.c_str());
     report += line;
+    if (family != "Baloo") {
+      report += "  (not the game's font: the numbers below are only indicative)\n";
+      matches = false;
+    }
     if (got) pango_font_description_free(got);
     if (f) g_object_unref(f);
     g_object_unref(l);
   }
-  for (const Probe& p : kProbes) {
-    const double px = p.points * 96 / 72;
-    PangoLayout* l = MakeLayout(c.get(), p.text, px, true, "Baloo");
-    const Ink ink = Measure(l);
-    g_object_unref(l);
-    const bool ok = ink.y >= 0 && ink.y + ink.h <= p.height;
-    // Capitals and digits only: what the game's labels mostly are.
+  for (const Kind& k : kKinds) {
+    const Ink caps = InkOf(c.get(), "QUICK GAME SETTINGS MUSIC 1920", k.points);
+    const Ink low = InkOf(c.get(), "gjpqy", k.points);
+    const Ink high = InkOf(c.get(), "ÅÉ", k.points);
+    // Capitals only: the tail of Q hangs below the baseline.
+    const Ink flat = InkOf(c.get(), "SETTINGS MUSIC 1920", k.points);
+    const double capsTop = flat.y, capsBottom = flat.y + flat.h;
+    const double centre = (capsTop + capsBottom) / 2;
     std::snprintf(line, sizeof line,
-                  "%-6s %-24s %2.0fpt bold: box %.0f high, ink y %.1f..%.1f of %d -> %s\n", p.what,
-                  p.text, p.points, ink.logicalH, ink.y, ink.y + ink.h, p.height,
-                  ok ? "inside" : "OUTSIDE");
+                  "%s labels, %.0f pt bold, text box %.0f high from row 0 of a %d-row picture:\n"
+                  "  capitals %.1f..%.1f, accents from %.1f, descenders (Q g j p q y) to %.1f\n"
+                  "  -> capitals %s the picture, descenders %s\n"
+                  "  to centre the capitals the label would be drawn at y %.0f, or the picture be %.0f rows\n"
+                  "  high at the same zoom ratio; the panels instead print the %s at rows %.1f..%.1f\n",
+                  k.what, k.points, caps.logicalH, k.height, capsTop, capsBottom, high.y,
+                  std::fmax(caps.y + caps.h, low.y + low.h),
+                  capsBottom <= k.height ? "inside" : "below the bottom of",
+                  low.y + low.h <= k.height ? "inside" : "cut off",
+                  std::round(k.height / 2.0 - centre), std::ceil(2 * centre),
+                  k.what[0] == 'b' ? "pill" : "slot", k.frameTop, k.frameBottom);
     report += line;
-    if (!ok && p.text[0] != '\xC3') fits = false;
-  }
-  // Panel titles (regular weight): how wide the ribbons must be.
-  const char* titles[] = {"MAIN MENU", "QUICK GAME", "SELECT LEVEL", "CONGRATULATIONS", "GET READY"};
-  for (const char* t : titles)
-    for (double points : {80.0, 130.0}) {
-      PangoLayout* l = MakeLayout(c.get(), t, points * 96 / 72, false, "Baloo");
-      const Ink ink = Measure(l);
-      g_object_unref(l);
-      std::snprintf(line, sizeof line, "title  %-24s %3.0fpt: %4.0f wide, box %.0f high, ink y %.1f..%.1f\n",
-                    t, points, ink.logicalW, ink.logicalH, ink.y, ink.y + ink.h);
+    if (std::fabs(capsTop - k.capsTop) > 2 || std::fabs(capsBottom - k.capsBottom) > 2) {
+      std::snprintf(line, sizeof line,
+                    "  MISMATCH: the art assumes capitals at %.1f..%.1f (Labels.h)\n", k.capsTop,
+                    k.capsBottom);
       report += line;
+      matches = false;
     }
+  }
   return report;
 }

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Palette.h"
 #include "PngWrite.h"
+#include "Tiles.h"
 
 namespace {
 
@@ -22,50 +23,38 @@ void DrawIcon(cairo_t* cr, double size) {
   SetColour(cr, Bytes(46, 16, 56));
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  // Two tiles behind, one in front.
+  // Two tiles behind, one in front, each with one of the game's symbols.
   struct T {
-    double x, y, angle;
+    double x, y, angle, scale;
+    int motif;
   };
-  const T tiles[] = {{58, 70, -0.20}, {150, 62, 0.18}, {100, 92, 0.0}};
-  for (int i = 0; i < 3; ++i) {
+  const T tiles[] = {{76, 104, -0.22, 0.84, 0}, {180, 102, 0.20, 0.84, 12}, {128, 142, 0.0, 1.0, 1}};
+  for (const T& t : tiles) {
     cairo_save(cr);
-    cairo_translate(cr, tiles[i].x + 50, tiles[i].y + 56);
-    cairo_rotate(cr, tiles[i].angle);
-    // Shadow, side, face.
-    RoundedRect(cr, -50 + 4, -56 + 8, 100, 112, 20);
+    cairo_translate(cr, t.x, t.y);
+    cairo_rotate(cr, t.angle);
+    cairo_scale(cr, t.scale, t.scale);
+    const double hw = 54, hh = 60, side = 9, r = 20;
+    RoundedRect(cr, -hw + 4, -hh + 8, 2 * hw, 2 * hh, r);
     SetColour(cr, Bytes(30, 8, 36), 0.35);
     cairo_fill(cr);
-    RoundedRect(cr, -50, -56, 100, 112, 20);
-    cairo_pattern_t* side = VerticalGradient(-56, 56, pal::TileSideTop, pal::TileSideBottom);
-    cairo_set_source(cr, side);
+    RoundedRect(cr, -hw, -hh, 2 * hw, 2 * hh, r);
+    cairo_pattern_t* sidePattern = VerticalGradient(-hh, hh, pal::TileSideTop, pal::TileSideBottom);
+    cairo_set_source(cr, sidePattern);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(side);
+    cairo_pattern_destroy(sidePattern);
     SetColour(cr, pal::TileEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    RoundedRect(cr, -48, -54, 96, 100, 18);
-    cairo_pattern_t* face = VerticalGradient(-54, 46, pal::IvoryTop, pal::IvoryBottom);
+    RoundedRect(cr, -hw + 2, -hh + 2, 2 * hw - 4, 2 * hh - side - 2, r - 2);
+    cairo_pattern_t* face = VerticalGradient(-hh, hh - side, pal::IvoryTop, pal::IvoryBottom);
     cairo_set_source(cr, face);
     cairo_fill(cr);
     cairo_pattern_destroy(face);
-    if (i == 2) {
-      StarPath(cr, 0, 0, 38, 17, 5, 0, 0.22);
-      SetColour(cr, pal::GoldEdge);
-      cairo_set_line_width(cr, 7);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke_preserve(cr);
-      cairo_pattern_t* g = VerticalGradient(-38, 34, pal::GoldLight, pal::GoldDeep);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
-    } else {
-      Circle(cr, 0, -4, 22);
-      SetColour(cr, i == 0 ? Bytes(232, 56, 80) : Bytes(64, 156, 240));
-      cairo_fill_preserve(cr);
-      SetColour(cr, Bytes(80, 30, 40), 0.8);
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
-    }
+    // The symbol, drawn for a 256 tile, scaled onto this one.
+    cairo_scale(cr, 0.42, 0.42);
+    cairo_translate(cr, -128, -132);
+    PaintParts(cr, TileMotifs()[t.motif].make());
     cairo_restore(cr);
   }
 }
@@ -85,6 +74,7 @@ bool WriteIcons(const std::string& dir) {
   }
   cairo_surface_t* svg = cairo_svg_surface_create((dir + "/orlimen.svg").c_str(), 256, 256);
   cairo_svg_surface_restrict_to_version(svg, CAIRO_SVG_VERSION_1_1);
+  cairo_svg_surface_set_document_unit(svg, CAIRO_SVG_UNIT_PX);
   cairo_t* cr = cairo_create(svg);
   DrawIcon(cr, 256);
   cairo_destroy(cr);

@@ -10,10 +10,12 @@ constexpr double kButtonCapsTop = 30.7, kButtonCapsBottom = 85.3;
 constexpr double kRowCapsTop = 23.5, kRowCapsBottom = 65.5;
 
 // The button pill, in the button picture's own units (x and y from its
-// top-left corner): wide enough for the longest translation.
+// top-left corner): wide enough for the longest translation. Its face is
+// centred on the capitals; a darker lip below gives it depth.
 constexpr double kPillLeft = 96, kPillRight = 1030 - 96;
-constexpr double kPillTop = (kButtonCapsTop + kButtonCapsBottom) / 2 - 42;
-constexpr double kPillBottom = (kButtonCapsTop + kButtonCapsBottom) / 2 + 42;
+constexpr double kPillLip = 7;
+constexpr double kPillTop = (kButtonCapsTop + kButtonCapsBottom) / 2 - 40;
+constexpr double kPillBottom = (kButtonCapsTop + kButtonCapsBottom) / 2 + 40 + kPillLip;
 
 // The settings row slot, in the row picture's units.
 constexpr double kSlotLeft = 58, kSlotRight = 1262 - 58;

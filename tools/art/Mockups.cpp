@@ -182,14 +182,14 @@ bool Mockups::Write(const std::string& dir) const {
       Blit(c, b.get(), px, py + std::floor(ph * list[i].second / designH), m, std::round(m * 90 / 1030));
     }
   };
-  auto playScreen = [&](cairo_t* c, bool board) {
+  auto playScreen = [&](cairo_t* c, bool board, const std::string& name = "7") {
     Blit(c, Get("01_16x9.png"), 0, 0, W, H);
     Surface label = Copy(Get("gui_level.png"));
     {
       Context lc = Draw(label);
       int tw, th;
-      TextSize(lc.get(), "LEVEL 7", 60, false, tw, th);
-      GameText(lc.get(), "LEVEL 7", 60, false, 178 - tw / 2, 67 - th / 2, pal::Highlight);
+      TextSize(lc.get(), name, 60, false, tw, th);
+      GameText(lc.get(), name, 60, false, 178 - tw / 2, 67 - th / 2, pal::Highlight);
     }
     Blit(c, label.get(), tile / 4, tile / 4, tile, tile / 2);
     Blit(c, Get("gui_prize_2.png"), tile / 4, tile, tile, tile / 2);
@@ -215,7 +215,7 @@ bool Mockups::Write(const std::string& dir) const {
     Surface panel = Copy(Get("mainmenu.png"));
     {
       Context pc = Draw(panel);
-      Title(pc.get(), "MAIN MENU", 130, 1030, 117, 127);
+      Title(pc.get(), "MENU", 130, 1030, 117, 127);
     }
     const double px = W / 2 - std::floor(mw / 2), py = H + 1 - 25 * (std::floor(mh / 25) + 1);
     Blit(c.get(), panel.get(), px, py, mw, mh);
@@ -234,12 +234,12 @@ bool Mockups::Write(const std::string& dir) const {
   {  // In-game menu over the board.
     Surface screen = NewPicture(kW, kH);
     Context c = Draw(screen);
-    playScreen(c.get(), true);
+    playScreen(c.get(), true, "Makkelijk");
     dim(c.get());
     Surface panel = Copy(Get("ingamemenu.png"));
     {
       Context pc = Draw(panel);
-      Title(pc.get(), "PAUSE", 80, 1030, 117, 127);
+      Title(pc.get(), "PAUSED", 80, 1030, 117, 127);
     }
     const double step = std::floor((H - (std::floor(H / 2) - std::floor(m / 2))) / 25) + 1;
     const double px = W / 2 - std::floor(m / 2), py = H + 1 - 25 * step;

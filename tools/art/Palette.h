@@ -49,9 +49,9 @@ constexpr Rgb BerryDeep = Bytes(186, 46, 90);
 constexpr Rgb BerryEdge = Bytes(120, 26, 60);
 
 // Empty stars and locks: soft warm grey.
-constexpr Rgb Pebble = Bytes(214, 196, 176);
-constexpr Rgb PebbleDeep = Bytes(170, 146, 124);
-constexpr Rgb PebbleEdge = Bytes(128, 104, 86);
+constexpr Rgb Pebble = Bytes(232, 218, 200);
+constexpr Rgb PebbleDeep = Bytes(196, 176, 156);
+constexpr Rgb PebbleEdge = Bytes(150, 124, 104);
 
 // Tiles.
 constexpr Rgb IvoryTop = Bytes(255, 252, 244);

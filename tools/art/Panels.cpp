@@ -45,7 +45,7 @@ void Confetti(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t 
   for (int i = 0; i < count; ++i) {
     const double x = x0 + (x1 - x0) * next(), y = y0 + (y1 - y0) * next();
     const Rgb c = colours[i % 6];
-    const double angle = next() * M_PI, size = 9 + 9 * next();
+    const double angle = next() * M_PI, size = 16 + 14 * next();
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -59,6 +59,43 @@ void Confetti(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t 
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);
+  }
+}
+
+// Two swags of little pennants hung under the awning.
+void Bunting(cairo_t* cr, double left, double right, double top, double sag) {
+  static constexpr Rgb colours[] = {Bytes(238, 98, 128), Bytes(255, 206, 62), Bytes(102, 204, 110),
+                                    Bytes(64, 156, 240), Bytes(168, 92, 226)};
+  const double mid = (left + right) / 2;
+  int k = 0;
+  for (int swag = 0; swag < 2; ++swag) {
+    const double x0 = swag == 0 ? left : mid, x1 = swag == 0 ? mid : right;
+    auto yAt = [&](double t) { return top + sag * 4 * t * (1 - t); };
+    cairo_move_to(cr, x0, top);
+    for (int i = 1; i <= 24; ++i) cairo_line_to(cr, x0 + (x1 - x0) * i / 24.0, yAt(i / 24.0));
+    SetColour(cr, pal::CaramelDeep);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const int flags = 7;
+    for (int i = 0; i < flags; ++i) {
+      const double t0 = (i + 0.18) / flags, t1 = (i + 0.82) / flags, tm = (t0 + t1) / 2;
+      const double ax = x0 + (x1 - x0) * t0, bx = x0 + (x1 - x0) * t1;
+      const double ay = yAt(t0), by = yAt(t1);
+      const double tipx = x0 + (x1 - x0) * tm, tipy = yAt(tm) + 42;
+      cairo_move_to(cr, ax, ay);
+      cairo_line_to(cr, bx, by);
+      cairo_line_to(cr, tipx, tipy);
+      cairo_close_path(cr);
+      const Rgb c = colours[k++ % 5];
+      cairo_pattern_t* g = VerticalGradient(std::fmin(ay, by), tipy, Lighten(c, 0.2), c);
+      cairo_set_source(cr, g);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(g);
+      SetColour(cr, Deepen(c, 0.45));
+      cairo_set_line_width(cr, 2);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
+    }
   }
 }
 
@@ -195,9 +232,11 @@ void DrawSettingsPanel(cairo_t* cr, int w, int h) {
 void DrawGameCompletePanel(cairo_t* cr, int w, int h) {
   // Title 115; texts at 280 .. 760; close mark top right. Festive.
   PanelFace f = DrawPanelFrame(cr, {w, h, 115, kTitle80});
-  Confetti(cr, f.left + 20, 150, f.headerBottom + 20, f.bottom - 30, 5, 26);
-  Confetti(cr, w - 150, f.right - 20, f.headerBottom + 20, f.bottom - 30, 9, 26);
-  Confetti(cr, 200, w - 200, 790, f.bottom - 20, 13, 18);
+  Bunting(cr, f.left + 40, f.right - 40, f.headerBottom - 12, 52);
+  Confetti(cr, f.left + 24, 140, f.headerBottom + 80, f.bottom - 30, 5, 22);
+  Confetti(cr, w - 140, f.right - 24, f.headerBottom + 80, f.bottom - 30, 9, 22);
+  Confetti(cr, 180, 440, 800, f.bottom - 24, 13, 10);
+  Confetti(cr, w - 440, w - 180, 800, f.bottom - 24, 17, 10);
   Trophy(cr, w / 2.0, 812, 1.0);
   DrawStar(cr, w / 2.0 - 200, 930, 40, true);
   DrawStar(cr, w / 2.0 + 200, 930, 40, true);

@@ -101,6 +101,10 @@ void PaintPart(cairo_t* cr, const Part& p) {
 
 }  // namespace
 
+void PaintParts(cairo_t* cr, const Symbol& symbol) {
+  for (const Part& p : symbol) PaintPart(cr, p);
+}
+
 void DrawSymbol(cairo_t* cr, const Symbol& symbol) {
   // Painted on its own layer first, so its shadow can fall on the face.
   cairo_surface_t* target = cairo_get_target(cr);

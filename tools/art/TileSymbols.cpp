@@ -597,7 +597,7 @@ Symbol Acorn() {
             cairo_move_to(c, 128, 68);
             cairo_curve_to(c, 128, 56, 134, 48, 142, 42);
           }, kWood, 9),
-          Body(cap, kWood), Line(hatch, Lighten(kWood, 0.25), 3)};
+          Body(cap, kWood), Part{hatch, Lighten(kWood, 0.25), Look::Line, 3, cap}};
 }
 
 Symbol Carrot() {

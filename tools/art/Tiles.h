@@ -39,5 +39,7 @@ const std::vector<TileMotif>& TileMotifs();
 void DrawTileFace(cairo_t* cr, int size);
 // One symbol in a 256-unit box, centred on the face.
 void DrawSymbol(cairo_t* cr, const Symbol& symbol);
+// The symbol's parts alone, without its soft shadow: vector shapes only.
+void PaintParts(cairo_t* cr, const Symbol& symbol);
 // A complete tile: face and the symbol of motif `index` (0..39).
 void DrawTile(cairo_t* cr, int size, int index);

@@ -5,34 +5,45 @@
 #include "Effects.h"
 #include "Labels.h"
 #include "Marks.h"
+#include "PanelFrame.h"
 #include "Palette.h"
 #include "Stars.h"
 
 namespace {
 
-// A soft rounded bar: the shared look of buttons and settings rows.
-void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, Rgb rim) {
-  const double r = h / 2;
-  auto pill = [&](cairo_t* c) { RoundedRect(c, x, y, w, h, r); };
-  SoftShadow(cr, pill, 0, 2.5, 2.5, pal::Cocoa, 0.45);
-  cairo_pattern_t* g = VerticalGradient(y, y + h, top, bottom);
+// A raised rounded bar: a darker lip `lip` deep under a glossy face.
+void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, Rgb rim,
+          double lip) {
+  const double fh = h - lip, r = fh / 2;
+  auto whole = [&](cairo_t* c) { RoundedRect(c, x, y, w, h, r); };
+  auto face = [&](cairo_t* c) { RoundedRect(c, x, y, w, fh, r); };
+  SoftShadow(cr, whole, 0, 3, 4, pal::Cocoa, 0.45);
+  cairo_pattern_t* side = VerticalGradient(y + fh * 0.5, y + h, Mix(rim, bottom, 0.3), Darken(rim, 0.12));
+  cairo_set_source(cr, side);
+  whole(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(side);
+  cairo_pattern_t* g = VerticalGradient(y, y + fh, top, bottom);
   cairo_set_source(cr, g);
-  pill(cr);
+  face(cr);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // A glassy band across the upper half.
-  auto sheen = [&](cairo_t* c) { RoundedRect(c, x + r * 0.5, y + 3, w - r, h * 0.42, h * 0.21); };
   cairo_save(cr);
-  sheen(cr);
-  cairo_pattern_t* s = cairo_pattern_create_linear(0, y + 3, 0, y + 3 + h * 0.42);
-  cairo_pattern_add_color_stop_rgba(s, 0, 1, 1, 1, 0.75);
-  cairo_pattern_add_color_stop_rgba(s, 1, 1, 1, 1, 0.10);
+  RoundedRect(cr, x + r * 0.5, y + 3, w - r, fh * 0.42, fh * 0.21);
+  cairo_pattern_t* s = cairo_pattern_create_linear(0, y + 3, 0, y + 3 + fh * 0.42);
+  cairo_pattern_add_color_stop_rgba(s, 0, 1, 1, 1, 0.7);
+  cairo_pattern_add_color_stop_rgba(s, 1, 1, 1, 1, 0.08);
   cairo_set_source(cr, s);
   cairo_fill(cr);
   cairo_pattern_destroy(s);
   cairo_restore(cr);
-  pill(cr);
-  SetColour(cr, rim);
+  face(cr);
+  SetColour(cr, rim, 0.55);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  whole(cr);
+  SetColour(cr, Darken(rim, 0.25));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
 }
@@ -69,8 +80,8 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, double r) {
 void DrawMenuTemplate(cairo_t* cr, int, int) {
   // The pill itself is printed on the panel (see Labels.h); the button adds
   // its glassy sheen, so the label seems to sit on a lit, raised pill.
-  const double x0 = kPillLeft + 22, x1 = kPillRight - 22;
-  const double top = kPillTop + 5, height = (kPillBottom - kPillTop) * 0.42;
+  const double x0 = kPillLeft + 26, x1 = kPillRight - 26;
+  const double top = kPillTop + 4, height = (kPillBottom - kPillLip - kPillTop) * 0.40;
   cairo_pattern_t* s = cairo_pattern_create_linear(0, top, 0, top + height);
   cairo_pattern_add_color_stop_rgba(s, 0, 1, 1, 1, 0.85);
   cairo_pattern_add_color_stop_rgba(s, 1, 1, 1, 1, 0.12);
@@ -85,7 +96,7 @@ void DrawButtonSlot(cairo_t* cr, double row, double stretch) {
   cairo_translate(cr, 0, row);
   cairo_scale(cr, 1, stretch);
   Pill(cr, kPillLeft, kPillTop, kPillRight - kPillLeft, kPillBottom - kPillTop, pal::ButterTop,
-       pal::ButterBottom, pal::ButterRim);
+       pal::ButterBottom, pal::ButterRim, kPillLip);
   cairo_restore(cr);
 }
 
@@ -194,15 +205,18 @@ void DrawMenuButton(cairo_t* cr, int w, int h) {
   DrawMark(cr, MarkKind::Menu, w / 2.0, h / 2.0 - 2, w * 0.45);
 }
 
-void DrawLevelPlate(cairo_t* cr, int w, int) {
+void DrawLevelPlate(cairo_t* cr, int w, int h) {
   // The game centres the level's name on (178, 67): its capitals fall about
   // 35..89, lower-case descenders to about 102. Names reach the full width.
-  Plaque(cr, 3, 8, w - 6, 118, 40);
+  // The plate fills the picture so it sits close to the prize plate below
+  // it; a small flourish fills its lower part.
+  Plaque(cr, 3, 4, w - 6, h - 8, 44);
+  DrawFlourish(cr, w / 2.0, 136, 110);
 }
 
-void DrawPrize(cairo_t* cr, int w, int, int earned) {
-  Plaque(cr, 3, 8, w - 6, 148, 40);
-  DrawStarRow(cr, w / 2.0, 88, 44, 104, earned);
+void DrawPrize(cairo_t* cr, int w, int h, int earned) {
+  Plaque(cr, 3, 4, w - 6, h - 8, 44);
+  DrawStarRow(cr, w / 2.0, 94, 46, 106, earned);
 }
 
 void DrawCellStars(cairo_t* cr, int w, int, int earned) {
