@@ -15,6 +15,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  dpkg-dev groff-base man-db binutils
 )
 
 missing=()
