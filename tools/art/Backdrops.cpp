@@ -8,19 +8,10 @@
 #include "Effects.h"
 #include "Logo.h"
 #include "Palette.h"
+#include "Sequence.h"
 #include "Tiles.h"
 
 namespace {
-
-// A fixed sequence of pseudo-random numbers: the same pictures every run.
-struct Sequence {
-  uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) / double(1u << 24);
-  }
-  double Range(double a, double b) { return a + (b - a) * Next(); }
-};
 
 double Smooth(double e0, double e1, double x) {
   double t = std::fmin(1.0, std::fmax(0.0, (x - e0) / (e1 - e0)));
@@ -148,7 +139,7 @@ void DrawTitleBackdrop(cairo_t* cr, int w, int h) {
 
   Cloud(cr, 150, h * 0.40, 1.25, 0.85);
   Cloud(cr, 1790, h * 0.30, 1.05, 0.80);
-  Cloud(cr, 420, h * 0.16, 0.55, 0.45);
+  Cloud(cr, 420, h * 0.16, 0.55, 0.75);
   Cloud(cr, 1560, h * 0.62, 0.75, 0.60);
 
   Hill(cr, w, h, h * 0.83, h * 0.035, 0.6, 1.6, Bytes(186, 92, 132), Bytes(150, 66, 118));

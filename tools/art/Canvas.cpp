@@ -69,21 +69,6 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
   cairo_close_path(cr);
 }
 
-void SmoothClosed(cairo_t* cr, const double* xy, int count, double tension) {
-  auto X = [&](int i) { return xy[2 * ((i + count) % count)]; };
-  auto Y = [&](int i) { return xy[2 * ((i + count) % count) + 1]; };
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, X(0), Y(0));
-  for (int i = 0; i < count; ++i) {
-    double c1x = X(i) + (X(i + 1) - X(i - 1)) / 6 * tension;
-    double c1y = Y(i) + (Y(i + 1) - Y(i - 1)) / 6 * tension;
-    double c2x = X(i + 1) - (X(i + 2) - X(i)) / 6 * tension;
-    double c2y = Y(i + 1) - (Y(i + 2) - Y(i)) / 6 * tension;
-    cairo_curve_to(cr, c1x, c1y, c2x, c2y, X(i + 1), Y(i + 1));
-  }
-  cairo_close_path(cr);
-}
-
 cairo_pattern_t* VerticalGradient(double y0, double y1, Rgb top, Rgb bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   AddStop(p, 0, top);

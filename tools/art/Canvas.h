@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "Colour.h"
+
 struct SurfaceFree {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -29,8 +31,6 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // radians (0 puts a tip straight up), roundness 0..1 of the tips.
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
               double rotation = 0, double roundness = 0.25);
-// Smooth closed curve through the given points (Catmull-Rom as Beziers).
-void SmoothClosed(cairo_t* cr, const double* xy, int count, double tension = 1.0);
 
 // Vertical linear gradient between two colours over y0..y1.
-cairo_pattern_t* VerticalGradient(double y0, double y1, struct Rgb top, struct Rgb bottom);
+cairo_pattern_t* VerticalGradient(double y0, double y1, Rgb top, Rgb bottom);

@@ -8,6 +8,7 @@
 #include "Effects.h"
 #include "Marks.h"
 #include "PanelFrame.h"
+#include "Sequence.h"
 #include "Palette.h"
 #include "Stars.h"
 #include "Widgets.h"
@@ -37,11 +38,8 @@ void DrawMarkIn(cairo_t* cr, const MarkSpot& m, double stretch) {
 void Confetti(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t seed, int count) {
   static constexpr Rgb colours[] = {Bytes(238, 98, 128), Bytes(255, 206, 62), Bytes(102, 204, 110),
                                     Bytes(64, 156, 240), Bytes(168, 92, 226), Bytes(255, 146, 36)};
-  uint32_t state = seed;
-  auto next = [&state] {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) / double(1u << 24);
-  };
+  Sequence seq{seed};
+  auto next = [&seq] { return seq.Next(); };
   for (int i = 0; i < count; ++i) {
     const double x = x0 + (x1 - x0) * next(), y = y0 + (y1 - y0) * next();
     const Rgb c = colours[i % 6];

@@ -12,7 +12,7 @@ const char* GameFamily() { return "Baloo,Baloo 2,Nunito,Comfortaa,DejaVu Sans"; 
 namespace {
 
 // Same shapes on every machine: no hinting, grey antialiasing.
-void Untuned(cairo_t* cr, PangoLayout* layout) {
+void Untuned(PangoLayout* layout) {
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -22,7 +22,6 @@ void Untuned(cairo_t* cr, PangoLayout* layout) {
   pango_cairo_context_set_resolution(context, 96);
   pango_layout_context_changed(layout);
   cairo_font_options_destroy(options);
-  (void)cr;
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ void Untuned(cairo_t* cr, PangoLayout* layout) {
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double px, bool bold,
                         const char* family) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
-  Untuned(cr, layout);
+  Untuned(layout);
   PangoFontDescription* desc = pango_font_description_new();
   pango_font_description_set_family(desc, family ? family : GameFamily());
   pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

@@ -180,7 +180,7 @@ void DrawSelected(cairo_t* cr, int w, int h) {
   auto rim = [&](cairo_t* c) { RoundedRect(c, 10, 8, w - 20, h - 16, 40); };
   // Faint tint so even a thin rim at small sizes marks the tile.
   rim(cr);
-  SetColour(cr, pal::Highlight, 0.14);
+  SetColour(cr, pal::Highlight, 0.10);
   cairo_fill(cr);
   SoftStrokeGlow(cr, rim, 16, 7, pal::Highlight, 1.0);
   rim(cr);
