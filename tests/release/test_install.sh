@@ -186,7 +186,8 @@ grep -qF ".$launcher -> $link" "$E2E_OUT/deb-contents.txt" || e2e_fail "the pack
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package) $(field Version) $(field Section)" = "orlimen $PROJECT_VERSION games" ] ||
   e2e_fail "package $(field Package) $(field Version) in $(field Section)"
-[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || e2e_fail "the package has no maintainer or description"
+[ -n "$(field Maintainer)" ] || e2e_fail "the package has no maintainer"
+[ "$(field Description | wc -l)" -ge 3 ] || e2e_fail "the package has no long description: $(field Description)"
 depends=$(field Depends)
 for library in libc6 libgtk-3-0 libsdl1.2 libvorbisfile3 libarchive13 libgl1 libpng16-16; do
   [[ $depends == *"$library"* ]] || e2e_fail "the package does not depend on $library: $depends"
