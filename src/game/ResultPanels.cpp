@@ -7,6 +7,7 @@
 #include "display/Text.h"
 #include "game/FillPlaceholder.h"
 #include "game/Play.h"
+#include "game/ResultScreens.h"
 #include "screens/PanelMechanics.h"
 #include "shell/Game.h"
 
@@ -156,8 +157,7 @@ void SetFinishedButtons(Game& game, std::int64_t slot, std::int64_t stars) {
     const ButtonSpec& spec = kFinishedButtonSpecs[static_cast<std::size_t>(i - 1)];
     buttons[i].Sprite = i == slot ? spec.highlight : spec.normal;
   }
-  const bool lastLevel = game.levels.CurrentColumn == 4 && game.levels.CurrentRow == 4;
-  if (lastLevel || stars == 0) buttons[1].Sprite = kFinishedButtonSpecs[0].disabled;
+  if (!NextAllowed(game, stars)) buttons[1].Sprite = kFinishedButtonSpecs[0].disabled;
 }
 
 void SetQuickFinishedButtons(Game& game, std::int64_t slot) {

@@ -17,11 +17,6 @@ namespace {
 enum FinishedChoice : std::int64_t { ChoiceNext = 1, ChoiceRetry = 2, ChoiceMenu = 3 };
 enum QuickFinishedChoice : std::int64_t { QuickRetry = 1, QuickMenu = 2 };
 
-bool NextAllowed(const Game& game) {
-  const bool lastLevel = game.levels.CurrentColumn == 4 && game.levels.CurrentRow == 4;
-  return !lastLevel && game.play.Stars != 0;
-}
-
 void RetryBoard(Game& game) {
   game.play.KeepMusic = 1;
   StartBoard(game);
@@ -86,7 +81,7 @@ void HoverLevelFinished(Game& game) {
   PanelState& panel = play.FinishedPanel;
   if (panel.SlideCounter != 0) return;
   std::int64_t slot = SlotUnder(play.FinishedButtons, 3, game.input.mouseX, game.input.mouseY);
-  if (slot == ChoiceNext && !NextAllowed(game)) slot = 0;  // a grey NEXT is no button
+  if (slot == ChoiceNext && !NextAllowed(game, play.Stars)) slot = 0;  // a grey NEXT is no button
   UpdateHighlightAt(game, panel, slot, HighlightFinished);
 }
 
@@ -104,8 +99,10 @@ void DrawQuickFinished(Game& game) {
 void StepQuickFinished(Game& game) {
   PlayState& play = game.play;
   if (!SlidePanel(play.QuickFinishedPanel, play.QuickFinishedButtons, 2)) return;
-  if (play.QuickFinishedPanel.CurrentButton == QuickRetry) RetryBoard(game);
-  if (play.QuickFinishedPanel.CurrentButton == QuickMenu) BackToMainMenu(game);
+  if (play.QuickFinishedPanel.CurrentButton == QuickRetry)
+    RetryBoard(game);
+  else if (play.QuickFinishedPanel.CurrentButton == QuickMenu)
+    BackToMainMenu(game);
 }
 
 void HoverQuickFinished(Game& game) {
@@ -118,6 +115,12 @@ void ClickQuickFinished(Game& game) { StartSlideOutIfChosen(game.play.QuickFinis
 void EscapeQuickFinished(Game& game) { BackToMainMenu(game); }
 
 }  // namespace
+
+bool NextAllowed(const Game& game, std::int64_t stars) {
+  const bool lastLevel = game.levels.CurrentColumn == kLevelColumns - 1 &&
+                         game.levels.CurrentRow == kLevelRows - 1;
+  return !lastLevel && stars != 0;
+}
 
 void LeaveLevelFinished(Game& game) {
   std::int64_t starred = 0;
