@@ -51,9 +51,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterFonts(ORL_ART_FONT_DIR);
-  // A further folder of fonts, for trying the art with a font not yet in
-  // the source tree.
-  if (const char* extra = std::getenv("ORL_ART_FONTS")) RegisterFonts(extra);
   if (std::string(argv[1]) == "--labels") {
     bool fits = true;
     std::fputs(CheckLabelFit(fits).c_str(), stdout);
