@@ -127,6 +127,9 @@ TEST(BriefLz, HostileStreamsFailCleanly) {
       {"length past the end", BlockBuilder('a').Match(8, 1).Get(), 5},
       {"huge length", BlockBuilder('a').RawMatch(std::uint64_t{1} << 50, 2, 0).Get(), 100},
       {"gamma that never ends", allOnes, 1000},
+      // 15 literals, the match bit ending the tag word, two 32-bit gammas.
+      {"gammas filling 64 bits at once",
+       BlockBuilder('a').Literals("bcdefghijklmnop").RawMatch(0x1ABCD, 0x1F00F, 1).Get(), 100},
       {"gamma cut short", cutGamma, 10},
       {"low distance byte missing", [] {
          Bytes s = BlockBuilder('a').Literal('b').RawMatch(2, 2, 0).Get();

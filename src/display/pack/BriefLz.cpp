@@ -133,7 +133,7 @@ inline bool FastGammaPair(TagReader& reader, GammaPair& pair) {
   const unsigned words = (beyond + 15) / 16;
   reader.src += 2 * words;
   reader.bits = 16 * words - beyond;
-  const auto rest = static_cast<std::uint32_t>((window << used) >> 32);
+  const auto rest = used >= 64 ? 0u : static_cast<std::uint32_t>((window << used) >> 32);
   reader.tag = reader.bits == 0 ? 0 : rest & ~(0xFFFFFFFFu >> reader.bits);
   return true;
 }
