@@ -54,11 +54,7 @@ struct TagReader {
   }
 };
 
-// Both gamma values of a match at once, from a 64-bit window of the tag bits
-// still unread and the tag words that follow them. Within a match no byte is
-// read between its two gamma values, so those words are the next ones in the
-// stream. Returns false when the window does not hold both values; the slow
-// bit-by-bit reader then decides (it also catches the end of the input).
+// The two gamma values of a match: length code and distance high code.
 struct GammaPair {
   std::size_t first = 0;
   std::size_t second = 0;
@@ -107,6 +103,11 @@ inline bool DecodeGamma(std::uint64_t window, unsigned& used, std::size_t& value
   return true;
 }
 
+// Both gamma values of a match at once, from a 64-bit window of the tag bits
+// still unread and the tag words that follow them. Within a match no byte is
+// read between its two gamma values, so those words are the next ones in the
+// stream. Returns false when the window does not hold both values; the slow
+// bit-by-bit reader then decides (it also catches the end of the input).
 inline bool FastGammaPair(TagReader& reader, GammaPair& pair) {
   std::uint64_t window = std::uint64_t{reader.tag} << 32;
   unsigned avail = reader.bits;
