@@ -167,7 +167,8 @@ bool Mockups::Write(const std::string& dir) const {
   const double logoH = std::round(500.0 / 1600.0 * logoW);
   const double logoX = W / 2 - std::floor(logoW / 2), logoY = std::round(H * 0.05);
   // Main menu panel size; the square panels are as wide.
-  const double mh = (kH / 100) * 65, mw = std::round(mh * 1030 / 1404);
+  // (The width uses the unrounded height, as the game's main menu does.)
+  const double mh = (kH / 100) * 65, mw = std::round(H / 100.0 * 65.0 * 1030 / 1404);
   const double m = mw;
 
   auto titleScreen = [&](cairo_t* c) {

@@ -150,7 +150,9 @@ PngResult WritePng(cairo_surface_t* s, const std::string& path, PngKind kind, st
   bool encoded = false;
   if (kind != PngKind::Palette) {
     encoded = EncodeTrueColour(e, rgba, w, h, kind == PngKind::Alpha);
-    if (kind == PngKind::Opaque || (encoded && e.bytes.size() <= limit)) {
+    // A margin under the limit keeps the choice the same with other zlib
+    // builds, whose output may differ by a few bytes.
+    if (kind == PngKind::Opaque || (encoded && e.bytes.size() <= limit / 100 * 95)) {
       r.ok = encoded && Save(e, path);
       r.bytes = e.bytes.size();
       return r;

@@ -17,6 +17,7 @@ struct PngResult {
   bool palette = false;
 };
 
-// Encodes the picture; when kind is Alpha and the true-colour file would be
-// larger than `limit` bytes, a quantised palette file is written instead.
+// Encodes the picture; when kind is Alpha and the true-colour file would
+// come within 5 % of `limit` bytes, a quantised palette file is written
+// instead.
 PngResult WritePng(cairo_surface_t* s, const std::string& path, PngKind kind, std::size_t limit);
