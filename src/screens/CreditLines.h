@@ -29,7 +29,7 @@ inline constexpr std::array<CreditLine, 15> kCreditLines = {{
     {1109, "tCreditsSOUNDFX", nullptr},
     {1164, nullptr, "Synthesised in code by Drumwell"},
     {1274, "tCreditsFONT", nullptr},
-    {1329, nullptr, "Baloo 2 by Ek Type, SIL OFL 1.1"},
+    {1329, nullptr, "Baloo by Ek Type, SIL OFL 1.1"},
 }};
 
 }  // namespace orl
