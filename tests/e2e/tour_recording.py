@@ -27,6 +27,18 @@ TARGET is "X Y" in screen pixels or one of the named places of the panels:
     menubutton            the in-game menu button of the playing screen
     cell C R COLUMNS OFFSETY   the centre of a board cell for a board of
                           COLUMNS columns whose top edge is at OFFSETY
+    tile C R COLUMNS      the centre of a board cell where the rising board
+                          has it in this frame (after "playing")
+Board timing:
+    playing               right after the click that starts a board: play
+                          begins when the panels have slid (135 frames on)
+    until-board Y         idle frames until the board's top edge is at Y
+    until-timeup N        idle frames until the time is up for a board whose
+                          top N rows are empty
+    still N               the board did not rise for N of the frames since
+                          (in-game menu, falling tiles)
+SHOTS gets "NAME OFFSETY" lines, OFFSETY the board's top edge then ("-"
+before "playing").
 Every target is the middle of its hit rectangle at rest.
 """
 import sys
@@ -43,6 +55,9 @@ class Layout:
 
     def __init__(self, w, h):
         self.w, self.h = w, h
+        self.frames = None      # the recording so far, for the board's rise
+        self.play_start = None
+        self.still = 0
         # Main menu: height from whole percent, width from the exact float.
         self.mh = (h // 100) * 65
         f = (h / 100.0) * 65.0 * 1030 / 1404
@@ -142,6 +157,13 @@ class Layout:
         ox = self.w // 2 - (tile * columns) // 2
         return (ox + c * tile + tile // 2, offset_y + r * tile + tile // 2)
 
+    def offset_y(self):
+        """The board's top edge now: it rises a pixel every second frame."""
+        if self.play_start is None:
+            raise ValueError("no board is being played")
+        risen = max(0, len(self.frames) - self.play_start - self.still) // 2
+        return self.h + 1 - risen
+
     def target(self, words):
         name, args = words[0], [int(a) for a in words[1:]]
         if name.lstrip("-").isdigit():
@@ -165,6 +187,8 @@ class Layout:
             "menubutton": self.menubutton,
             "cell": lambda: self.cell(*args),
         }
+        if name == "tile":
+            return self.cell(args[0], args[1], args[2], self.offset_y())
         if name not in simple:
             raise SystemExit(f"unknown target: {' '.join(words)}")
         return simple[name]()
@@ -176,9 +200,10 @@ def frame(x, y, left=0, released=None):
 
 
 def compile_script(lines):
-    layout = Layout(1920, 1080)
-    x, y = layout.w // 2, layout.h // 2
     frames, shots = [], []
+    layout = Layout(1920, 1080)
+    layout.frames = frames
+    x, y = layout.w // 2, layout.h // 2
     last_shot = 0
     for number, raw in enumerate(lines, 1):
         words = raw.split("#", 1)[0].split()
@@ -188,6 +213,22 @@ def compile_script(lines):
         try:
             if command == "screen":
                 layout = Layout(int(rest[0]), int(rest[1]))
+                layout.frames = frames
+            elif command == "playing":
+                # 25 frames of slide-out, 110 of the get-ready panel.
+                layout.play_start = len(frames) - 2 + 135
+                layout.still = 0
+            elif command == "until-board":
+                while layout.offset_y() > int(rest[0]):
+                    frames.append(frame(x, y))
+            elif command == "until-timeup":
+                # Time is up when the top row that still has tiles reaches the
+                # top edge; a few frames more for the slack of the count.
+                tile = (layout.w // 15) // 8 * 8
+                while layout.offset_y() > -int(rest[0]) * tile - 4:
+                    frames.append(frame(x, y))
+            elif command == "still":
+                layout.still += int(rest[0])
             elif command == "wait":
                 frames += [frame(x, y)] * int(rest[0])
             elif command == "move":
@@ -207,7 +248,8 @@ def compile_script(lines):
                     raise ValueError(f"only {len(frames) - last_shot} frames after the last shot")
                 last_shot = len(frames)
                 frames.append(frame(x, y, released="F2"))
-                shots.append(rest[0])
+                board = layout.offset_y() if layout.play_start is not None else "-"
+                shots.append(f"{rest[0]} {board}")
             else:
                 raise ValueError(f"unknown command {command}")
         except (ValueError, IndexError, TypeError) as error:

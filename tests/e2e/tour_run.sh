@@ -43,7 +43,7 @@ tour_run() {
   expected=$(wc -l <"$names")
   [ "${#shots[@]}" = "$expected" ] ||
     e2e_fail "$case: ${#shots[@]} screenshots, the tour took $expected"
-  while read -r name; do
+  while read -r name _; do
     /usr/bin/convert "$E2E_SAVE${shots[i]}" "$E2E_OUT/$case-$name.png" ||
       e2e_fail "$case: could not convert ${shots[i]}"
     i=$((i + 1))
