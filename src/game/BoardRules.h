@@ -3,20 +3,15 @@
 
 #include <cstdint>
 
+#include "game/Levels.h"
+
 namespace orl {
 
 struct Game;
 struct PlayState;
 
-struct BoardSpec {
-  std::int64_t Columns = 0;
-  std::int64_t Rows = 0;
-  std::int64_t Tiles = 0;
-  std::int64_t CopiesPerKind = 0;
-  std::int64_t OneStar = 0;
-  std::int64_t TwoStars = 0;
-  std::int64_t ThreeStars = 0;
-};
+// A level's board has the same fields as a quick game's row.
+using BoardSpec = QuickBoardRow;
 
 // The current level's board for GameMode 0, else the quick game's.
 BoardSpec CurrentBoardSpec(Game& game);
