@@ -38,16 +38,16 @@ std::string LevelLabelText(Game& game) {
 
 // The first pictures of the shuffled tile table, each CopiesPerKind times
 // (the last possibly fewer), in a doubly shuffled order.
-void DealTiles(Game& game, const BoardSpec& spec) {
+void DealTiles(Game& game, const BoardSpec& board) {
   PlayState& play = game.play;
   std::span<std::int64_t> tiles(game.assets.TileSprites);
   game.platform.random.Shuffle(tiles);
-  play.Deal.assign(static_cast<std::size_t>(spec.Tiles), 0);
+  play.Deal.assign(static_cast<std::size_t>(board.Tiles), 0);
   std::size_t kind = 0;
   std::int64_t count = 0;
   for (std::int64_t& tile : play.Deal) {
     tile = tiles[std::min(kind, tiles.size() - 1)];
-    if (++count == spec.CopiesPerKind) {
+    if (++count == board.CopiesPerKind) {
       ++kind;
       count = 0;
     }
@@ -56,18 +56,18 @@ void DealTiles(Game& game, const BoardSpec& spec) {
   game.platform.random.Shuffle(play.Deal);
 }
 
-void PlaceBoard(Game& game, const BoardSpec& spec) {
+void PlaceBoard(Game& game, const BoardSpec& board) {
   PlayState& play = game.play;
   Layout& layout = game.layout;
   const std::int64_t tile = layout.TileSize;
-  layout.OffsetX = layout.ScreenWidth / 2 - (tile * spec.Columns) / 2;
+  layout.OffsetX = layout.ScreenWidth / 2 - (tile * board.Columns) / 2;
   layout.OffsetY = layout.ScreenHeight + 1;
-  play.LastColumn = spec.Columns - 1;
-  play.LastRow = spec.Rows - 1;
-  play.TotalTiles = spec.Tiles;
+  play.LastColumn = board.Columns - 1;
+  play.LastRow = board.Rows - 1;
+  play.TotalTiles = board.Tiles;
 
-  play.Rows = spec.Rows;
-  play.Board.assign(static_cast<std::size_t>(spec.Columns * spec.Rows), BoardCell{});
+  play.Rows = board.Rows;
+  play.Board.assign(static_cast<std::size_t>(board.Columns * board.Rows), BoardCell{});
   std::size_t k = 0;
   for (std::int64_t c = 0; c <= play.LastColumn; ++c) {
     for (std::int64_t r = 0; r <= play.LastRow; ++r) {
@@ -96,12 +96,12 @@ void ResetBoardValues(PlayState& play) {
 
 void StartBoard(Game& game) {
   PlayState& play = game.play;
-  const BoardSpec spec = CurrentBoardSpec(game);
+  const BoardSpec board = CurrentBoardSpec(game);
   play.PlayEnabled = 0;  // until the get-ready panel has gone
   BuildGetReady(game, GetReadySubtitle(game));
   BuildLevelLabel(game, LevelLabelText(game));
-  DealTiles(game, spec);
-  PlaceBoard(game, spec);
+  DealTiles(game, board);
+  PlaceBoard(game, board);
   play.Selection.Clear();
   StartBoardMusic(game);
   ResetBoardValues(play);

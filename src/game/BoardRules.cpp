@@ -17,17 +17,17 @@ BoardSpec CurrentBoardSpec(Game& game) {
           row.OneStar, row.TwoStars, row.ThreeStars};
 }
 
-std::int64_t StarsFor(const BoardSpec& spec, std::int64_t collected) {
-  if (collected < spec.OneStar) return 0;
-  if (collected < spec.TwoStars) return 1;
-  if (collected < spec.ThreeStars) return 2;
+std::int64_t StarsFor(const BoardSpec& board, std::int64_t collected) {
+  if (collected < board.OneStar) return 0;
+  if (collected < board.TwoStars) return 1;
+  if (collected < board.ThreeStars) return 2;
   return 3;
 }
 
-std::int64_t PrizeFor(const BoardSpec& spec, std::int64_t collected) {
+std::int64_t PrizeFor(const BoardSpec& board, std::int64_t collected) {
   static constexpr std::int64_t kPrizeByStars[] = {SpritePrize4, SpritePrize3, SpritePrize2,
                                                    SpritePrize1};
-  return kPrizeByStars[StarsFor(spec, collected)];
+  return kPrizeByStars[StarsFor(board, collected)];
 }
 
 void CountEmptyRows(PlayState& play, std::int64_t tileSize) {

@@ -103,20 +103,20 @@ void PlaceButtons(Game& game, const ResultPanel& result, ButtonTable<Slots>& but
   const PanelSize zoomed{sprites.Width(result.sprite), sprites.Height(result.sprite)};
   const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
   for (int slot = 1; slot <= Slots; ++slot) {
-    const ButtonSpec& spec = specs[static_cast<std::size_t>(slot - 1)];
+    const ButtonSpec& board = specs[static_cast<std::size_t>(slot - 1)];
     ButtonRecord& button = buttons[slot];
     button.X = panel.X;
-    button.Y = panel.Y + zoomed.height * spec.row / kDesignHeight;
+    button.Y = panel.Y + zoomed.height * board.row / kDesignHeight;
     if (layoutFlag == 0) continue;
 
-    const std::string label = game.languages.Text(spec.label);
-    BuildButtonSprite(game, spec.normal, label, LabelColour, floatWidth);
-    BuildButtonSprite(game, spec.highlight, label, HighlightColour, floatWidth);
-    if (spec.disabled != 0)
-      BuildButtonSprite(game, spec.disabled, label, DisabledColour, floatWidth);
-    SetLabelRect(button, button.X, base, zoomed, kDesignHeight, spec.row,
+    const std::string label = game.languages.Text(board.label);
+    BuildButtonSprite(game, board.normal, label, LabelColour, floatWidth);
+    BuildButtonSprite(game, board.highlight, label, HighlightColour, floatWidth);
+    if (board.disabled != 0)
+      BuildButtonSprite(game, board.disabled, label, DisabledColour, floatWidth);
+    SetLabelRect(button, button.X, base, zoomed, kDesignHeight, board.row,
                  labelWidths[static_cast<std::size_t>(slot - 1)]);
-    button.Bottom = button.Top + sprites.Height(spec.normal);
+    button.Bottom = button.Top + sprites.Height(board.normal);
   }
 }
 
@@ -154,8 +154,8 @@ void BuildQuickFinished(Game& game, std::int64_t stars, std::int64_t collected, 
 void SetFinishedButtons(Game& game, std::int64_t slot, std::int64_t stars) {
   ButtonTable<3>& buttons = game.play.FinishedButtons;
   for (int i = 1; i <= 3; ++i) {
-    const ButtonSpec& spec = kFinishedButtonSpecs[static_cast<std::size_t>(i - 1)];
-    buttons[i].Sprite = i == slot ? spec.highlight : spec.normal;
+    const ButtonSpec& board = kFinishedButtonSpecs[static_cast<std::size_t>(i - 1)];
+    buttons[i].Sprite = i == slot ? board.highlight : board.normal;
   }
   if (!NextAllowed(game, stars)) buttons[1].Sprite = kFinishedButtonSpecs[0].disabled;
 }
@@ -163,8 +163,8 @@ void SetFinishedButtons(Game& game, std::int64_t slot, std::int64_t stars) {
 void SetQuickFinishedButtons(Game& game, std::int64_t slot) {
   ButtonTable<2>& buttons = game.play.QuickFinishedButtons;
   for (int i = 1; i <= 2; ++i) {
-    const ButtonSpec& spec = kQuickButtonSpecs[static_cast<std::size_t>(i - 1)];
-    buttons[i].Sprite = i == slot ? spec.highlight : spec.normal;
+    const ButtonSpec& board = kQuickButtonSpecs[static_cast<std::size_t>(i - 1)];
+    buttons[i].Sprite = i == slot ? board.highlight : board.normal;
   }
 }
 
