@@ -38,8 +38,16 @@ level=$(e2e_listen 2)
 e2e_is_loud "$level" || e2e_fail "the music did not resume (loudest $level)"
 e2e_log "windowed: minimise pauses the music, restore resumes it"
 
-e2e_key alt+F4
-e2e_wait_game_exit 60
+# The window manager closes the focused window on Alt+F4; under load the
+# focus can still be on its way back after the restore, so ask again until
+# the game has ended.
+deadline=$((SECONDS + 60))
+while [ ! -s "$E2E_STATUS_FILE" ] && [ $SECONDS -lt $deadline ]; do
+  timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  e2e_key alt+F4 >/dev/null 2>&1 || true
+  e2e_until 5 test -s "$E2E_STATUS_FILE" || true
+done
+e2e_wait_game_exit 10
 [ "$E2E_GAME_STATUS" = 0 ] || e2e_fail "close button: exit status $E2E_GAME_STATUS"
 [ -s "${E2E_SAVE}Orlimen.prefs" ] || e2e_fail "close button: preferences not written"
 e2e_log "windowed: the close button ends the game normally"
