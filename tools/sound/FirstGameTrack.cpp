@@ -9,8 +9,6 @@ namespace orl::sound {
 
 namespace {
 
-constexpr double Bar = StepsPerBar;
-
 constexpr const char* Verse = "D | Bm | G | A | D | Bm | Em7 | A7sus4 A7";
 constexpr const char* Climb = "Em7 | F#m | G | A | Em7 | F#m | G | Asus4 A";
 constexpr const char* Chorus = "D | A/C# | Bm | F#m | G | D/F# | Em7 | A7";
@@ -40,18 +38,8 @@ constexpr const char* ChorusTune =
     "G5 - - - - - F#5 - E5 - - - B5 - - - | C#6 - - - - - B5 - A5 - - - G5 - - - |";
 
 Progression Chords() {
-  Progression all;
-  for (auto [text, bar] : {std::pair{Verse, 0}, {Verse, 8}, {Climb, 16}, {Chorus, 24}, {Verse, 32}, {Chorus, 40}}) {
-    Progression more = ParseProgression(text, bar * Bar);
-    all.insert(all.end(), more.begin(), more.end());
-  }
-  return all;
+  return JoinSections({{Verse, 0}, {Verse, 8}, {Climb, 16}, {Chorus, 24}, {Verse, 32}, {Chorus, 40}});
 }
-
-Progression Section(const Progression& all, int fromBar, int bars) { return Slice(all, fromBar * Bar, bars * Bar); }
-
-// `pattern` repeated over `count` bars from bar `from`.
-Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
 

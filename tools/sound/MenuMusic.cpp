@@ -8,8 +8,6 @@ namespace orl::sound {
 
 namespace {
 
-constexpr double Bar = StepsPerBar;
-
 constexpr const char* Verse = "Fmaj7 | Am7 | Bbmaj7 | Gm7 C7 | Fmaj7 | Am7 D7 | Gm7 | Bbmaj7 C7sus4";
 constexpr const char* Bridge = "Bbmaj7 | C6 | Am7 | Dm9 | Gm7 | Am7 | Bbmaj7 | Csus4 C7";
 
@@ -38,18 +36,8 @@ constexpr const char* ThemeAgain =
     "Bb5 - - - A5 - G5 - F5 - D5 - F5 - G5 - | A5 - - - - - - - G5 - - - F5 - G5 - |";
 
 Progression Chords() {
-  Progression all = ParseProgression(Verse, 0 * Bar);
-  for (auto [text, bar] : {std::pair{Verse, 8}, {Bridge, 16}, {Verse, 24}}) {
-    Progression more = ParseProgression(text, bar * Bar);
-    all.insert(all.end(), more.begin(), more.end());
-  }
-  return all;
+  return JoinSections({{Verse, 0}, {Verse, 8}, {Bridge, 16}, {Verse, 24}});
 }
-
-// `pattern` repeated over `count` bars from bar `from`.
-Progression Section(const Progression& all, int fromBar, int bars) { return Slice(all, fromBar * Bar, bars * Bar); }
-
-Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
 

@@ -400,4 +400,19 @@ Notes HarmonyBelow(Notes melody, const Progression& chords) {
 
 void Append(Notes& to, const Notes& more) { to.insert(to.end(), more.begin(), more.end()); }
 
+Progression JoinSections(std::initializer_list<SectionAt> sections) {
+  Progression all;
+  for (const SectionAt& section : sections) {
+    Progression more = ParseProgression(section.chords, section.bar * Bar);
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  return all;
+}
+
+Progression Section(const Progression& all, int fromBar, int bars) {
+  return Slice(all, fromBar * Bar, bars * Bar);
+}
+
+Notes Bars(std::string_view pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
+
 }  // namespace orl::sound

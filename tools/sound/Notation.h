@@ -7,6 +7,7 @@
 // bar of 16 sixteenths. A pitch may end in "!" (accent) or "?" (soft).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,19 @@ Chord ParseChord(std::string_view symbol);
 Progression ParseProgression(std::string_view text, double firstStep = 0);
 // The chords that start within [fromStep, fromStep + steps).
 Progression Slice(const Progression& chords, double fromStep, double steps);
+
+// Songs are laid out in bars.
+inline constexpr double Bar = StepsPerBar;
+struct SectionAt {
+  std::string_view chords;  // as for ParseProgression
+  int bar;                  // where the section starts
+};
+// The sections' progressions, each from its bar, joined in order.
+Progression JoinSections(std::initializer_list<SectionAt> sections);
+// The chords of `bars` bars from bar `fromBar`.
+Progression Section(const Progression& all, int fromBar, int bars);
+// `pattern` repeated over `count` bars from bar `from`.
+Notes Bars(std::string_view pattern, int from, int count);
 // Unmarked notes are a little louder on the beat than between beats.
 Notes ParseMelody(std::string_view text, double firstStep = 0);
 // One character per sixteenth: "X" accent, "x" normal, "o" soft, "g" ghost,

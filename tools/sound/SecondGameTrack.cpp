@@ -9,8 +9,6 @@ namespace orl::sound {
 
 namespace {
 
-constexpr double Bar = StepsPerBar;
-
 constexpr const char* Verse = "Bb | Gm7 | Eb | F | Bb | Gm7 | Cm7 | F7";
 constexpr const char* Bridge = "Gm7 | Dm7 | Ebmaj7 | Bb/D | Cm7 | Dm7 | Ebmaj7 | F7sus4 F7";
 constexpr const char* Chorus = "Ebmaj7 | F7 | Dm7 | Gm7 | Cm7 | F7 | Bb | Bb";
@@ -40,18 +38,8 @@ constexpr const char* ChorusTune =
     "D6 - - - - - C6 - Bb5 - - - F5 - - - | Bb5 - - - - - - - . . . . . . . . |";
 
 Progression Chords() {
-  Progression all;
-  for (auto [text, bar] : {std::pair{Verse, 0}, {Verse, 8}, {Bridge, 16}, {Chorus, 24}, {Verse, 32}, {Chorus, 40}}) {
-    Progression more = ParseProgression(text, bar * Bar);
-    all.insert(all.end(), more.begin(), more.end());
-  }
-  return all;
+  return JoinSections({{Verse, 0}, {Verse, 8}, {Bridge, 16}, {Chorus, 24}, {Verse, 32}, {Chorus, 40}});
 }
-
-Progression Section(const Progression& all, int fromBar, int bars) { return Slice(all, fromBar * Bar, bars * Bar); }
-
-// `pattern` repeated over `count` bars from bar `from`.
-Notes Bars(const char* pattern, int from, int count) { return RepeatHits(pattern, from * Bar, count); }
 
 }  // namespace
 
