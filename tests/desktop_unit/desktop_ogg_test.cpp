@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/desktop/OggSound.h"
-#include "desktop_ogg_encoder.h"
+#include "support/OggEncoder.h"
 
 namespace orl::platform::desktop {
 namespace {
+
+using test::EncodeSine;
 
 // Every frame of a stream, interleaved.
 std::vector<std::int16_t> ReadAll(PcmStream& stream) {

@@ -13,11 +13,13 @@
 
 #include <unistd.h>
 
-#include "desktop_ogg_encoder.h"
+#include "support/OggEncoder.h"
 #include "platform/desktop/SdlSound.h"
 
 namespace orl::platform::desktop {
 namespace {
+
+using test::EncodeSine;
 
 // A scratch file removed at the end of the test.
 struct ScratchFile {

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <unistd.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <sstream>
 
 #include "shell/Run.h"
+#include "support/OggEncoder.h"
 
 namespace fs = std::filesystem;
 
@@ -84,53 +84,7 @@ std::vector<std::uint8_t> MakePng(int width, int height, int index) {
 }
 
 // A tenth of a second of silence as Ogg Vorbis, 44,100 Hz stereo.
-std::vector<std::uint8_t> MakeOgg(int serial) {
-  vorbis_info info;
-  vorbis_info_init(&info);
-  vorbis_encode_init_vbr(&info, 2, 44100, 0.1f);
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, serial);
-  std::vector<std::uint8_t> out;
-  auto writePage = [&](const ogg_page& page) {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-  };
-  ogg_packet header, headerComment, headerCode;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &headerComment);
-  ogg_stream_packetin(&stream, &headerCode);
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-
-  const int frames = 4410;
-  float** buffer = vorbis_analysis_buffer(&dsp, frames);
-  for (int i = 0; i < frames; ++i) buffer[0][i] = buffer[1][i] = 0.0f;
-  vorbis_analysis_wrote(&dsp, frames);
-  vorbis_analysis_wrote(&dsp, 0);
-  ogg_packet packet;
-  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-    vorbis_analysis(&block, nullptr);
-    vorbis_bitrate_addblock(&block);
-    while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-      ogg_stream_packetin(&stream, &packet);
-      while (ogg_stream_pageout(&stream, &page) != 0) writePage(page);
-    }
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
-}
+std::vector<std::uint8_t> MakeOgg(int serial) { return EncodeSine(44100, {0.0, 0.0}, 4410, serial); }
 
 std::vector<std::uint8_t> FontBytes() {
   const std::string ours = std::string(ORL_SOURCE_DIR) + "/third_party/fonts/Baloo-Regular.ttf";
@@ -183,7 +137,7 @@ std::map<std::string, std::vector<std::uint8_t>> GeneratePackEntries() {
 // Every test runs in a process of its own; the generated entries are kept on
 // disk in the build folder so that only the first process pays for them.
 // Bump the version when the generator changes.
-const char* const kCacheName = "generated-pack-v1";
+const char* const kCacheName = "generated-pack-v2";
 
 std::map<std::string, std::vector<std::uint8_t>> ReadCache(const fs::path& dir) {
   std::map<std::string, std::vector<std::uint8_t>> entries;

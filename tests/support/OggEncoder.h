@@ -1,7 +1,6 @@
-// Ogg Vorbis streams made in memory for the sound tests.
+// Ogg Vorbis streams made in memory for the tests' sounds.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -10,15 +9,19 @@
 #include <numbers>
 #include <vector>
 
-namespace orl::platform::desktop {
+namespace orl::test {
 
 // An Ogg Vorbis stream of `frames` frames: channel c holds a sine of
-// `hertz[c]` at half scale.
-inline std::vector<std::uint8_t> EncodeSine(int rate, std::vector<double> hertz, long frames) {
+// `hertz[c]` at half scale (0 Hz: silence); `serial` numbers the stream.
+inline std::vector<std::uint8_t> EncodeSine(int rate, std::vector<double> hertz, long frames,
+                                            int serial = 1) {
   const int channels = static_cast<int>(hertz.size());
   vorbis_info info;
   vorbis_info_init(&info);
-  EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.6f), 0);
+  if (vorbis_encode_init_vbr(&info, channels, rate, 0.6f) != 0) {
+    vorbis_info_clear(&info);
+    return {};  // no stream: whatever decodes it fails
+  }
   vorbis_comment comment;
   vorbis_comment_init(&comment);
   vorbis_dsp_state dsp;
@@ -26,7 +29,7 @@ inline std::vector<std::uint8_t> EncodeSine(int rate, std::vector<double> hertz,
   vorbis_block block;
   vorbis_block_init(&dsp, &block);
   ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
+  ogg_stream_init(&stream, serial);
 
   std::vector<std::uint8_t> bytes;
   auto append = [&](const ogg_page& page) {
@@ -77,4 +80,4 @@ inline std::vector<std::uint8_t> EncodeSine(int rate, std::vector<double> hertz,
   return bytes;
 }
 
-}  // namespace orl::platform::desktop
+}  // namespace orl::test
