@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,9 +14,9 @@
 
 #include "platform/soft/BmpWriter.h"
 #include "platform/soft/PngDecoder.h"
-#include "support/CairoPng.h"
 #include "platform/soft/SoftImages.h"
 #include "platform/soft/SoftSprites.h"
+#include "support/CairoPng.h"
 
 namespace orl::platform::soft {
 namespace {
@@ -149,7 +150,8 @@ TEST_F(PlatformSprites, CopyTakesPixelsAndAlphaButNotZoom) {
   EXPECT_EQ(sprites.Height(2), 2);
   Picture* source = store.Sprite(1);
   Picture* copy = store.Sprite(2);
-  EXPECT_EQ(copy->pixels, source->pixels);
+  ASSERT_EQ(copy->ByteSize(), source->ByteSize());
+  EXPECT_EQ(std::memcmp(copy->Data(), source->Data(), copy->ByteSize()), 0);
   EXPECT_TRUE(copy->alpha);
   copy->Row(0)[0] = 0;  // the copy has pixels of its own
   EXPECT_NE(source->Pixel(0, 0), 0u);

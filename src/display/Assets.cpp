@@ -227,6 +227,45 @@ void LoadTiles(Game& game, DataPack& pack) {
   }
 }
 
+// Hands one entry to the sprite service to decode ahead; false when it
+// cannot be read (the loading proper reports that in its place).
+bool DecodeEntryAhead(Game& game, DataPack& pack, const std::string& entry, std::size_t size) {
+  LoadBuffer buffer(size);
+  if (!buffer.Allocated()) return false;
+  const std::optional<std::size_t> produced = pack.Unpack(entry, buffer.bytes.get(), buffer.size);
+  if (!produced) return false;
+  game.sprites().DecodeAhead({buffer.bytes.get(), *produced});
+  return true;
+}
+
+// Every picture the artwork loading takes is handed, in its order, to the
+// sprite service first, which decodes them on worker threads while the
+// loading goes on (at start-up the screen opens meanwhile). The loading
+// then makes, logs and checks each picture in its place as before, from
+// its own buffer; a picture made from the same bytes takes the finished
+// decoding. Holding these pictures' bytes at once is what lets them decode
+// side by side.
+void DecodeArtworkAhead(Game& game) {
+  DataPack pack;
+  if (!pack.Open(PackPath(game))) return;
+  const std::string suffix =
+      AspectSuffix(ClassifyAspect(game.layout.ScreenWidth, game.layout.ScreenHeight));
+  for (const ScreenPicture& picture : kScreenPictures) {
+    if (!DecodeEntryAhead(game, pack, picture.prefix + suffix + ".png", kScreenBuffer)) return;
+  }
+  for (const SmallPicture& picture : kSmallPictures) {
+    if (!DecodeEntryAhead(game, pack, picture.entry, kSmallBuffer)) return;
+  }
+  for (int i = 1; i <= kTileCount; ++i) {
+    char entry[16];
+    std::snprintf(entry, sizeof entry, "tile%02d.png", i);
+    if (!DecodeEntryAhead(game, pack, entry, kSmallBuffer)) return;
+  }
+  for (const SmallPicture& picture : kLastPictures) {
+    if (!DecodeEntryAhead(game, pack, picture.entry, kSmallBuffer)) return;
+  }
+}
+
 void BuildPanelsAtStartup(Game& game) {
   BuildMainMenu(game);
   BuildInGameMenu(game);
@@ -265,6 +304,7 @@ void AssetFailed(Game& game, const std::string& name) {
 }
 
 void LoadFontAndSounds(Game& game) {
+  DecodeArtworkAhead(game);
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "font");
   {
@@ -290,6 +330,8 @@ void LoadFontAndSounds(Game& game) {
 }
 
 void LoadAllAssets(Game& game, bool reopen) {
+  // At start-up the decoding started before the screen opened.
+  if (reopen) DecodeArtworkAhead(game);
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "");
   for (const ScreenPicture& picture : kScreenPictures) LoadScreenPicture(game, pack, picture);

@@ -172,6 +172,10 @@ class Sprites {
   virtual ~Sprites() = default;
   // Sprites are numbered; creating under a number replaces what was there.
   virtual bool CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) = 0;
+  // Starts decoding PNG data on worker threads, ahead of its use: a sprite
+  // or image made later from the same bytes (with alpha) takes the result.
+  // Results nothing took are dropped at the next flip.
+  virtual void DecodeAhead(std::span<const std::uint8_t> png) = 0;
   // A sprite under a number the service chooses; -1 on failure.
   virtual int CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) = 0;
   virtual bool CreateEmpty(int sprite, std::int64_t width, std::int64_t height, bool alpha) = 0;

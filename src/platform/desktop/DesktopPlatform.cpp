@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include <malloc.h>
+
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSprites.h"
@@ -18,6 +20,13 @@ namespace orl::platform::desktop {
 // first, then the screen and window go, then the pictures.
 struct DesktopPlatform::Impl {
   Impl(int argc, char** argv) : system(argc, argv), session(argc, argv) {}
+
+  // Pictures are large and come and go while loading: their memory is
+  // mapped for each and given back to the system when it is freed, rather
+  // than kept in the heap for later (the C library would raise this limit
+  // after the first large block is freed).
+  static int GiveLargeBlocksBack() { return mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+  int largeBlocks = GiveLargeBlocksBack();
 
   DesktopSystem system;
   DesktopClock clock;

@@ -15,6 +15,7 @@ class DesktopSprites final : public Sprites {
   bool CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) override {
     return sprites_.CreateFromPng(sprite, png, alpha);
   }
+  void DecodeAhead(std::span<const std::uint8_t> png) override { sprites_.DecodeAhead(png); }
   int CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) override {
     return sprites_.CreateFromPngNew(png, alpha);
   }

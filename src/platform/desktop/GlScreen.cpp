@@ -84,11 +84,8 @@ bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::i
   pictures_.recorder = &frames_;
   SetUpState();
   EnableSwapControl(window);
-  // Both buffers start black rather than with whatever the server had.
-  for (int i = 0; i < 2; ++i) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glXSwapBuffers(display_, window_);
-  }
+  // The first frame is drawn in full (the recorder starts invalid), so the
+  // buffers need no clearing before.
   return true;
 }
 
@@ -172,6 +169,7 @@ void GlScreen::SetSmoothFiltering(bool smooth) {
 }
 
 void GlScreen::Flip() {
+  pictures_.EndLoading();
   const bool show = IsOpen() && frames_.EndFrame();
   // A frame not shown has no swap to wait for the display.
   if (!vsyncPaces_ || !show) {
@@ -194,13 +192,16 @@ void GlScreen::RenderClear(Colour colour) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-GlScreen::Texture* GlScreen::TextureFor(int sprite, const soft::Picture& picture) {
+GlScreen::Texture* GlScreen::TextureFor(int sprite, soft::Picture& picture) {
   // A number drawn for the first time gets its entry here; entries stay
   // when sprites are freed, so a frame never allocates once every number
   // has been seen.
   Texture& texture = textures_[sprite];
   if (texture.id == 0 || texture.picture != &picture || texture.version != picture.version) {
     Upload(texture, picture);
+    // The texture holds the pixels now; the picture keeps them only in a
+    // form it can bring them back from.
+    pictures_.Park(picture);
   }
   return texture.id != 0 ? &texture : nullptr;
 }
@@ -228,11 +229,11 @@ void GlScreen::Upload(Texture& texture, const soft::Picture& picture) {
   if (!fresh && texture.width == picture.width && texture.height == picture.height) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(picture.width),
                     static_cast<GLsizei>(picture.height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    picture.pixels.data());
+                    picture.Data());
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(picture.width),
                  static_cast<GLsizei>(picture.height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 picture.pixels.data());
+                 picture.Data());
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   ++uploads_;
@@ -243,7 +244,7 @@ void GlScreen::Upload(Texture& texture, const soft::Picture& picture) {
 }
 
 void GlScreen::RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
-  const soft::Picture* picture = pictures_.Sprite(sprite);
+  soft::Picture* picture = pictures_.Sprite(sprite);
   if (picture == nullptr) return;
   // Boards reach far below the screen: what is wholly outside costs nothing.
   if (x >= width_ || y >= height_ || x + picture->zoomWidth <= 0 ||
@@ -302,13 +303,13 @@ bool GlScreen::Read(std::int64_t x, std::int64_t y, soft::Picture& into) {
   // GL counts rows from the bottom.
   glReadPixels(static_cast<GLint>(x), static_cast<GLint>(height_ - y - into.height),
                static_cast<GLsizei>(into.width), static_cast<GLsizei>(into.height), GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, into.pixels.data());
+               GL_UNSIGNED_INT_8_8_8_8_REV, into.MutableData());
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   const auto rowBytes = static_cast<std::size_t>(into.stride);
   std::vector<std::uint8_t> swap(rowBytes);
   for (std::int64_t top = 0, bottom = into.height - 1; top < bottom; ++top, --bottom) {
-    std::uint8_t* a = into.pixels.data() + top * into.stride;
-    std::uint8_t* b = into.pixels.data() + bottom * into.stride;
+    std::uint8_t* a = into.MutableData() + top * into.stride;
+    std::uint8_t* b = into.MutableData() + bottom * into.stride;
     std::memcpy(swap.data(), a, rowBytes);
     std::memcpy(a, b, rowBytes);
     std::memcpy(b, swap.data(), rowBytes);

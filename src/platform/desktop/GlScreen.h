@@ -72,7 +72,7 @@ class GlScreen final : private soft::FrameRenderer {
 
   void RenderClear(Colour colour) override;
   void RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
-  Texture* TextureFor(int sprite, const soft::Picture& picture);
+  Texture* TextureFor(int sprite, soft::Picture& picture);
   void Upload(Texture& texture, const soft::Picture& picture);
   void SetUpState();
   void EnableSwapControl(unsigned long window);

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessDisplay.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orl::platform::headless {
 
@@ -100,13 +101,14 @@ void HeadlessDisplay::SetSmoothFiltering(bool smooth) {
 
 void HeadlessDisplay::Flip() {
   if (onFlip) onFlip();
+  store_.EndLoading();
   std::swap(lastCalls_, calls_);  // both keep their room for the next frames
   calls_.clear();
   ++flips_;
   if (!screen_.open) return;
   if (frames_.EndFrame() && options_.renderFrames) {
     cairo_surface_flush(backCairo_->surface());
-    front_->pixels = back_->pixels;
+    std::memcpy(front_->MutableData(), back_->Data(), back_->ByteSize());
     store_.Touch(*front_);
   }
 }
@@ -119,8 +121,8 @@ void HeadlessDisplay::RenderClear(Colour colour) {
   if (!options_.renderFrames) return;
   cairo_surface_flush(backCairo_->surface());
   const std::uint32_t pixel = soft::PackPremultiplied(colour.r, colour.g, colour.b, 255);
-  auto* first = reinterpret_cast<std::uint32_t*>(back_->pixels.data());
-  std::fill(first, first + back_->pixels.size() / 4, pixel);
+  auto* first = reinterpret_cast<std::uint32_t*>(back_->MutableData());
+  std::fill(first, first + back_->ByteSize() / 4, pixel);
   cairo_surface_mark_dirty(backCairo_->surface());
 }
 
@@ -136,7 +138,7 @@ void HeadlessDisplay::RenderSprite(int sprite, std::int64_t x, std::int64_t y, b
 
 // Opaque sprites replace the pixels they cover (their alpha is ignored);
 // blended ones are drawn over them. Both are scaled to the displayed size.
-void HeadlessDisplay::Composite(soft::Picture& picture, std::int64_t x, std::int64_t y,
+void HeadlessDisplay::Composite(const soft::Picture& picture, std::int64_t x, std::int64_t y,
                                 bool blended) {
   soft::CairoPicture source(picture, !blended);
   cairo_t* cr = backCairo_->context();

@@ -83,7 +83,7 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   bool StartScreen(std::int64_t width, std::int64_t height);
   void RenderClear(Colour colour) override;
   void RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
-  void Composite(soft::Picture& picture, std::int64_t x, std::int64_t y, bool blended);
+  void Composite(const soft::Picture& picture, std::int64_t x, std::int64_t y, bool blended);
 
   const HeadlessOptions& options_;
   soft::PictureStore& store_;

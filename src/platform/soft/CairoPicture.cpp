@@ -2,12 +2,22 @@
 
 namespace orl::platform::soft {
 
-CairoPicture::CairoPicture(Picture& picture, bool opaque) {
-  surface_ = cairo_image_surface_create_for_data(
-      picture.pixels.data(), opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-      static_cast<int>(picture.width), static_cast<int>(picture.height),
-      static_cast<int>(picture.stride));
+namespace {
+
+cairo_surface_t* SurfaceOn(std::uint8_t* pixels, const Picture& picture, bool opaque) {
+  return cairo_image_surface_create_for_data(
+      pixels, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width),
+      static_cast<int>(picture.height), static_cast<int>(picture.stride));
 }
+
+}  // namespace
+
+CairoPicture::CairoPicture(Picture& picture)
+    : surface_(SurfaceOn(picture.MutableData(), picture, false)) {}
+
+// cairo reads a source surface without writing to it.
+CairoPicture::CairoPicture(const Picture& picture, bool opaque)
+    : surface_(SurfaceOn(const_cast<std::uint8_t*>(picture.Data()), picture, opaque)) {}
 
 CairoPicture::~CairoPicture() {
   if (cr_) cairo_destroy(cr_);

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "platform/soft/SoftSprites.h"
+#include "platform/soft/Picture.h"
 
 namespace orl::platform::soft {
 
@@ -11,8 +11,11 @@ namespace orl::platform::soft {
 // picture must outlive it and must not be resized meanwhile.
 class CairoPicture {
  public:
-  // opaque: cairo ignores the alpha byte (the picture is read as RGB24).
-  explicit CairoPicture(Picture& picture, bool opaque = false);
+  // A surface to draw into: the picture's pixels are written.
+  explicit CairoPicture(Picture& picture);
+  // A surface to draw from, never drawn into. opaque: cairo ignores the
+  // alpha byte (the picture is read as RGB24).
+  explicit CairoPicture(const Picture& picture, bool opaque = false);
   ~CairoPicture();
   CairoPicture(const CairoPicture&) = delete;
   CairoPicture& operator=(const CairoPicture&) = delete;

@@ -10,6 +10,11 @@ struct LayoutRef {
   ~LayoutRef() { g_object_unref(layout); }
 };
 
+// Images at least this large leave memory after each use (they come back
+// packed or from their PNG data); smaller ones, drawn many times over in a
+// row (the level cells' stars), stay.
+constexpr std::size_t kParkImagesFrom = 1 << 20;
+
 PangoRectangle LogicalBox(PangoLayout* layout) {
   PangoRectangle logical{};
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
@@ -25,28 +30,48 @@ bool SoftCanvas::StartDrawingSprite(int sprite) {
   Picture* picture = store_.Sprite(sprite);
   if (!picture) return false;
   store_.BeforeSpriteChange(sprite);
-  auto target = std::make_unique<CairoPicture>(*picture);
-  if (!target->ok()) return false;
   sprite_ = sprite;
   picture_ = picture;
-  pixels_ = picture->pixels.data();
-  target_ = std::move(target);
+  version_ = picture->version;
+  picture->Pin(true);
   return true;
 }
 
 void SoftCanvas::StopDrawing() {
-  if (!target_) return;
-  const bool intact = Target() != nullptr;
+  if (picture_ == nullptr) return;
+  const bool intact = Intact();
   target_.reset();
-  if (intact) store_.Touch(*picture_);
+  if (intact) {
+    picture_->Pin(false);
+    store_.Touch(*picture_);
+    // Finished for now: packed away until it is shown or drawn on again.
+    // A picture that PNG data makes again stays: decoding it anew when it
+    // is first shown would cost more than keeping it.
+    if (!picture_->FromPng()) store_.Park(*picture_);
+  }
   picture_ = nullptr;
   pixels_ = nullptr;
   sprite_ = -1;
 }
 
+bool SoftCanvas::Intact() const {
+  // A picture made anew under the number has another version, even at the
+  // same address.
+  return picture_ != nullptr && store_.Sprite(sprite_) == picture_ &&
+         picture_->version == version_ && (!target_ || picture_->ResidentData() == pixels_);
+}
+
 cairo_t* SoftCanvas::Target() {
-  if (!target_) return nullptr;
-  if (store_.Sprite(sprite_) != picture_ || picture_->pixels.data() != pixels_) return nullptr;
+  if (!Intact()) return nullptr;
+  if (!target_) {
+    // Made at the first drawing: until then the pixels need not exist.
+    auto target = std::make_unique<CairoPicture>(*picture_);
+    if (!target->ok()) return nullptr;
+    target_ = std::move(target);
+    pixels_ = picture_->ResidentData();
+  }
+  // The pixels stay where they are (pinned); only their other forms go.
+  picture_->MutableData();
   return target_->context();
 }
 
@@ -63,8 +88,9 @@ PangoLayout* SoftCanvas::MakeLayout(const std::string& text) {
 }
 
 void SoftCanvas::DrawText(std::int64_t x, std::int64_t y, const std::string& text, Colour colour) {
+  if (text.empty()) return;
   cairo_t* cr = Target();
-  if (!cr || text.empty()) return;
+  if (!cr) return;
   LayoutRef layout{MakeLayout(text)};
   const PangoRectangle box = LogicalBox(layout.layout);
   cairo_save(cr);
@@ -91,15 +117,25 @@ std::int64_t SoftCanvas::TextHeight(const std::string& text) {
 }
 
 void SoftCanvas::DrawImage(int image, std::int64_t x, std::int64_t y) {
-  cairo_t* cr = Target();
   Picture* picture = store_.Image(image);
-  if (!cr || !picture) return;
-  CairoPicture source(*picture);
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_set_source_surface(cr, source.surface(), static_cast<double>(x), static_cast<double>(y));
-  cairo_paint(cr);
-  cairo_restore(cr);
+  if (!picture || !Intact()) return;
+  if (!target_ && picture_->OpaqueBlank() && x == 0 && y == 0 &&
+      picture->width == picture_->width && picture->height == picture_->height) {
+    // A picture drawn over a whole opaque black sprite: the sprite becomes
+    // the picture with full alpha, and can be made again from its PNG data.
+    picture_->TakeOpaque(*picture);
+  } else {
+    cairo_t* cr = Target();
+    if (!cr) return;
+    CairoPicture source(static_cast<const Picture&>(*picture));
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, source.surface(), static_cast<double>(x),
+                             static_cast<double>(y));
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  if (picture->ByteSize() >= kParkImagesFrom) store_.Park(*picture);
 }
 
 }  // namespace orl::platform::soft

@@ -26,11 +26,13 @@ class SoftCanvas final : public Canvas {
   std::int64_t TextHeight(const std::string& text) override;
   void DrawImage(int image, std::int64_t x, std::int64_t y) override;
 
-  bool drawing() const { return target_ != nullptr; }
+  bool drawing() const { return picture_ != nullptr; }
 
  private:
-  // The context of the sprite being drawn, or nullptr when drawing stopped
-  // or the sprite was replaced or freed meanwhile.
+  // Whether a sprite is being drawn and still is the picture it was (not
+  // replaced or freed meanwhile).
+  bool Intact() const;
+  // The context to draw into the sprite, or nullptr when not Intact.
   cairo_t* Target();
   PangoLayout* MakeLayout(const std::string& text);
 
@@ -39,6 +41,7 @@ class SoftCanvas final : public Canvas {
   int font_ = -1;
   int sprite_ = -1;
   Picture* picture_ = nullptr;
+  std::uint64_t version_ = 0;
   const std::uint8_t* pixels_ = nullptr;
   std::unique_ptr<CairoPicture> target_;
 };

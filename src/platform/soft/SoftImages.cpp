@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/soft/PngDecoder.h"
 
 namespace orl::platform::soft {
 namespace {
@@ -69,12 +68,12 @@ std::unique_ptr<Picture> ResizePicture(const Picture& from, std::int64_t width, 
 
 bool SoftImages::CreateFromPng(int image, std::span<const std::uint8_t> png) {
   if (image < 0) return false;
-  std::unique_ptr<Picture> picture = DecodePng(png, true);
-  if (!picture) {
+  std::shared_ptr<PngSource> source = store_.SourceFor(png, true);
+  if (!source->Decoded()) {
     store_.images.erase(image);
     return false;
   }
-  store_.PutImage(image, std::move(picture));
+  store_.PutImage(image, Picture::FromSource(std::move(source)));
   return true;
 }
 

@@ -1,0 +1,187 @@
+#include "platform/soft/Picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/soft/PixelPack.h"
+#include "platform/soft/PngSource.h"
+#include "platform/soft/WorkQueue.h"
+
+namespace orl::platform::soft {
+
+Picture::Picture(const Picture& other)
+    : width(other.width),
+      height(other.height),
+      stride(other.stride),
+      alpha(other.alpha),
+      zoomWidth(other.zoomWidth),
+      zoomHeight(other.zoomHeight),
+      version(other.version),
+      packed_(other.packed_),
+      packing_(other.packing_),
+      source_(other.source_),
+      opaque_(other.opaque_),
+      blank_(other.blank_),
+      fill_(other.fill_) {
+  other.Bring();
+  pixels_ = other.pixels_;
+}
+
+void Picture::Allocate(std::uint32_t fill) {
+  zoomWidth = width;
+  zoomHeight = height;
+  std::vector<std::uint8_t>().swap(pixels_);
+  blank_ = true;
+  fill_ = fill;
+}
+
+void Picture::TakeOpaque(Picture& picture) {
+  picture.Bring();
+  if (picture.source_ && picture.ByteSize() == ByteSize() && picture.stride == stride) {
+    // The picture comes back from its PNG data when it is needed again.
+    pixels_.swap(picture.pixels_);
+    std::vector<std::uint8_t>().swap(picture.pixels_);
+  } else {
+    pixels_.resize(ByteSize());
+    std::memcpy(pixels_.data(), picture.pixels_.data(), std::min(ByteSize(), picture.ByteSize()));
+  }
+  // Drawn over opaque black, each colour stays and the alpha becomes full.
+  auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
+  for (std::size_t i = 0; i < pixels_.size() / 4; ++i) first[i] |= kOpaqueBlack;
+  packed_.reset();
+  source_ = picture.source_;
+  opaque_ = source_ != nullptr;
+  blank_ = false;
+}
+
+std::unique_ptr<Picture> Picture::FromSource(std::shared_ptr<PngSource> source) {
+  auto picture = std::make_unique<Picture>();
+  picture->width = source->width();
+  picture->height = source->height();
+  picture->stride = picture->width * 4;
+  picture->alpha = source->alpha();
+  picture->zoomWidth = picture->width;
+  picture->zoomHeight = picture->height;
+  picture->source_ = std::move(source);
+  return picture;
+}
+
+std::unique_ptr<Picture> Picture::Copy() const {
+  std::unique_ptr<Picture> copy;
+  if (packed_ || packing_.valid() || source_) {
+    copy = std::make_unique<Picture>();
+    copy->packed_ = packed_;
+    copy->packing_ = packing_;
+    copy->source_ = source_;
+    copy->opaque_ = opaque_;
+  } else if (blank_ && !Resident()) {
+    copy = std::make_unique<Picture>();
+    copy->blank_ = true;
+    copy->fill_ = fill_;
+  } else {
+    copy = std::make_unique<Picture>(*this);
+  }
+  copy->width = width;
+  copy->height = height;
+  copy->stride = stride;
+  copy->alpha = alpha;
+  copy->zoomWidth = width;
+  copy->zoomHeight = height;
+  return copy;
+}
+
+void Picture::Bring() const {
+  if (!pixels_.empty() || ByteSize() == 0) return;
+  if (blank_) {
+    pixels_.resize(ByteSize());
+    if (fill_ != 0) {
+      auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
+      std::fill(first, first + pixels_.size() / 4, fill_);
+    }
+    return;
+  }
+  if (packing_.valid()) {
+    packed_ = packing_.get();
+    packing_ = {};
+  }
+  if (source_ && !packed_) {
+    if (opaque_) {
+      PackedBytes unused;
+      source_->Fill(pixels_, unused);
+      auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
+      for (std::size_t i = 0; i < pixels_.size() / 4; ++i) first[i] |= kOpaqueBlack;
+    } else {
+      source_->Fill(pixels_, packed_);
+    }
+  } else {
+    pixels_.resize(ByteSize());
+    if (packed_) {
+      UnpackPixels(*packed_, reinterpret_cast<std::uint32_t*>(pixels_.data()), width * height,
+                   width);
+    }
+  }
+  // Pixels that cannot be made (PNG data that did not decode) are clear.
+  if (pixels_.size() != ByteSize()) pixels_.assign(ByteSize(), 0);
+}
+
+const std::uint8_t* Picture::Data() const {
+  Bring();
+  return pixels_.data();
+}
+
+std::uint8_t* Picture::MutableData() {
+  Bring();
+  packed_.reset();
+  source_.reset();
+  opaque_ = false;
+  blank_ = false;
+  return pixels_.data();
+}
+
+void Picture::Park(WorkQueue* workers) {
+  if (pinned_ || pixels_.empty()) return;
+  if (packed_ || source_ || blank_) {
+    std::vector<std::uint8_t>().swap(pixels_);
+    return;
+  }
+  if (stride != width * 4) return;
+  auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+  pixels->swap(pixels_);
+  // The job lives as long as its result is wanted: it lets go of the
+  // pixels as soon as they are packed.
+  auto pack = [pixels, count = width * height, w = width]() mutable -> PackedBytes {
+    auto packed = std::make_shared<const std::vector<std::uint8_t>>(
+        PackPixels(reinterpret_cast<const std::uint32_t*>(pixels->data()), count, w));
+    pixels.reset();
+    return packed;
+  };
+  if (workers != nullptr) {
+    packing_ = workers->Submit(std::move(pack));
+  } else {
+    packed_ = pack();
+  }
+}
+
+std::unique_ptr<Picture> MakePicture(std::int64_t width, std::int64_t height, bool alpha) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      width * height > kMaxPicturePixels) {
+    return nullptr;
+  }
+  auto picture = std::make_unique<Picture>();
+  picture->width = width;
+  picture->height = height;
+  picture->stride = width * 4;
+  picture->alpha = alpha;
+  picture->Allocate(alpha ? 0u : kOpaqueBlack);
+  return picture;
+}
+
+std::uint32_t PackPremultiplied(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  auto mul = [a](std::uint32_t c) {
+    const std::uint32_t t = c * a + 128;
+    return (t + (t >> 8)) >> 8;  // c * a / 255, rounded
+  };
+  return (std::uint32_t{a} << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+}
+
+}  // namespace orl::platform::soft

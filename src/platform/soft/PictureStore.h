@@ -1,0 +1,65 @@
+// Every sprite and image picture, shared by the backends' services.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/soft/Picture.h"
+#include "platform/soft/PngSource.h"
+#include "platform/soft/WorkQueue.h"
+
+namespace orl::platform::soft {
+
+class FrameRecorder;
+
+class PictureStore {
+ public:
+  // Decoding ahead and packing run on both cores of the machines the game
+  // is made for; the main thread has its own work meanwhile.
+  WorkQueue workers{2};
+  std::map<int, std::unique_ptr<Picture>> sprites;
+  std::map<int, std::unique_ptr<Picture>> images;
+  int nextFreeSprite = 1000;  // numbers chosen by the service start above the fixed ones
+  std::uint64_t lastVersion = 0;
+  // The open screen's frames: told before any sprite changes.
+  FrameRecorder* recorder = nullptr;
+
+  Picture* Sprite(int n);
+  const Picture* Sprite(int n) const;
+  Picture* Image(int n);
+  // Marks the picture's pixels as changed.
+  void Touch(Picture& picture) { picture.version = ++lastVersion; }
+  // Every change of a sprite (pixels, size, zoom, freeing) is announced
+  // first, while it still shows what the frames so far displayed.
+  void BeforeSpriteChange(int n);
+  // Stores a new sprite or image under a number, replacing what was there.
+  Picture& PutSprite(int n, std::unique_ptr<Picture> picture);
+  Picture& PutImage(int n, std::unique_ptr<Picture> picture);
+  void EraseSprite(int n);
+  // The lowest free sprite number from nextFreeSprite upward.
+  int FreeSpriteNumber() const;
+
+  // The picture's pixels may leave memory (see Picture::Park). Packing
+  // runs on the workers, a few pictures at a time: the main thread waits
+  // rather than let pictures pile up unpacked.
+  void Park(Picture& picture);
+
+  // PNG data decoded ahead on the workers: a later picture made from the
+  // same bytes takes the result. What no picture took by the end of the
+  // loading (the next flip) is dropped.
+  void DecodeAhead(std::span<const std::uint8_t> png, bool alpha);
+  // The decoding of these bytes: the one started ahead, or a new one.
+  std::shared_ptr<PngSource> SourceFor(std::span<const std::uint8_t> png, bool alpha);
+  void EndLoading();
+
+ private:
+  std::vector<std::shared_ptr<PngSource>> ahead_;
+  std::deque<std::shared_future<PackedBytes>> packing_;
+};
+
+}  // namespace orl::platform::soft
