@@ -150,30 +150,29 @@ constexpr SmallPicture kLastPictures[] = {
     {"settings_template.png", false, SpriteSettingsTemplate, After::Nothing, 0},
 };
 
+// A screen-sized picture covers the whole screen: the sprite is as large
+// as the screen and the zoomed picture is drawn into it, centred.
 void LoadScreenPicture(Game& game, DataPack& pack, const ScreenPicture& picture) {
   const std::string logName = picture.logName;
   LoadBuffer buffer(kScreenBuffer);
   if (!buffer.Allocated()) AssetFailed(game, "memory - " + logName);
-  game.log.LogWrite(AspectLogText(game.layout.AspectRatio));
+  const Layout& layout = game.layout;
+  game.log.LogWrite(AspectLogText(layout.AspectRatio));
 
-  const std::string entry =
-      std::string(picture.prefix) + AspectSuffix(game.layout.AspectRatio) + ".png";
+  const std::string entry = std::string(picture.prefix) +
+                            AspectSuffix(ArtworkClass(layout.ScreenWidth, layout.ScreenHeight)) +
+                            ".png";
   const auto bytes = Take(game, pack, buffer, entry, entry);
   platform::Images& images = game.images();
   if (!images.CreateFromPng(kScratchImage, bytes)) AssetFailed(game, "image - " + logName);
 
-  const std::int64_t width = game.layout.ScreenWidth;
-  const std::int64_t ownWidth = images.Width(kScratchImage);
-  const std::int64_t ownHeight = images.Height(kScratchImage);
-  if (ownWidth != width && ownWidth > 0) {
-    const std::int64_t height = RoundSingle(static_cast<double>(ownHeight) /
-                                            static_cast<double>(ownWidth) *
-                                            static_cast<double>(width));
-    images.Resize(kScratchImage, width, height);
-  }
-  if (game.sprites().CreateEmpty(picture.sprite, width, images.Height(kScratchImage), false) &&
+  const Backdrop shown = CoverScreen(layout.ScreenWidth, layout.ScreenHeight,
+                                     images.Width(kScratchImage), images.Height(kScratchImage));
+  if (shown.width != images.Width(kScratchImage) || shown.height != images.Height(kScratchImage))
+    images.Resize(kScratchImage, shown.width, shown.height);
+  if (game.sprites().CreateEmpty(picture.sprite, layout.ScreenWidth, layout.ScreenHeight, false) &&
       game.canvas().StartDrawingSprite(picture.sprite)) {
-    game.canvas().DrawImage(kScratchImage, 0, 0);
+    game.canvas().DrawImage(kScratchImage, shown.x, shown.y);
     game.canvas().StopDrawing();
   }
   images.Free(kScratchImage);
