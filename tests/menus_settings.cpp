@@ -53,7 +53,9 @@ void Point(TestGame& t, int row) {
 }
 
 TEST(SettingsScreen, RowsCycleAndTheSizeRowFadesOutsideWindowedMode) {
-  TestGame t(InMode(0, 1));
+  test::TestGameOptions options = InMode(0, 1);
+  options.host.desktop = {4096, 2304};  // room for a window of every listed size
+  TestGame t(options);
   OpenSettingsScreen(t);
   Game& g = *t.game;
   const SettingsScreenState& s = g.menus.Settings;

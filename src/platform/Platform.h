@@ -129,6 +129,9 @@ class Display {
   // Desktops: the number of monitors and the size of the one holding (0, 0).
   virtual std::int64_t MonitorCount() = 0;
   virtual Size DesktopSize() = 0;
+  // The part of that monitor that windows may use: the monitor without the
+  // desktop's panels and docks.
+  virtual Size DesktopWorkArea() = 0;
 
   // The game window (windowed and borderless modes): created hidden and
   // centred; decorated windows can be moved, minimised and closed but not

@@ -20,6 +20,19 @@ int DisplayLost(::Display*) {
   std::exit(0);
 }
 
+GdkMonitor* MonitorAtOrigin(GdkDisplay* display) {
+  return display != nullptr ? gdk_display_get_monitor_at_point(display, 0, 0) : nullptr;
+}
+
+MonitorArea AreaOf(const GdkRectangle& rectangle) {
+  MonitorArea area;
+  area.x = rectangle.x;
+  area.y = rectangle.y;
+  area.width = rectangle.width;
+  area.height = rectangle.height;
+  return area;
+}
+
 }  // namespace
 
 GtkSession::GtkSession(int argc, char** argv) {
@@ -71,18 +84,21 @@ std::int64_t GtkSession::MonitorCount() const {
 }
 
 MonitorArea GtkSession::FirstMonitor() const {
-  MonitorArea area;
-  if (display_ == nullptr) return area;
-  GdkMonitor* monitor = gdk_display_get_monitor_at_point(display_, 0, 0);
-  if (monitor == nullptr) return area;
+  GdkMonitor* monitor = MonitorAtOrigin(display_);
+  if (monitor == nullptr) return {};
   GdkRectangle geometry{};
   gdk_monitor_get_geometry(monitor, &geometry);
-  area.x = geometry.x;
-  area.y = geometry.y;
-  area.width = geometry.width;
-  area.height = geometry.height;
+  MonitorArea area = AreaOf(geometry);
   area.refreshRate = gdk_monitor_get_refresh_rate(monitor) / 1000.0;
   return area;
+}
+
+MonitorArea GtkSession::FirstMonitorWorkArea() const {
+  GdkMonitor* monitor = MonitorAtOrigin(display_);
+  if (monitor == nullptr) return {};
+  GdkRectangle workArea{};
+  gdk_monitor_get_workarea(monitor, &workArea);
+  return AreaOf(workArea);
 }
 
 GdkVisual* GtkSession::GlVisual() const {

@@ -40,6 +40,7 @@ struct HeadlessOptions {
   std::vector<std::string> parameters;
   std::map<std::string, std::string> environment;  // HOME, LANG, ...
   Size desktop{1920, 1080};
+  std::optional<Size> workArea;  // the whole desktop when not set
   std::int64_t monitors = 1;
   bool fullScreenModeAvailable = true;   // the display offers the desktop size
   bool windowsAvailable = true;
