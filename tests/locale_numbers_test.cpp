@@ -68,7 +68,7 @@ TEST(LocaleNumbers, PreferencesRoundTrip) {
   ASSERT_TRUE(CommaLocale::Active()) << kNoLocale;
   test::TempFolder folder;
   const SettingsRecord saved{"fr_FR", 0, 2, 9, 1, 0, 37};
-  SavePreferences(saved, folder.Dir());
+  ASSERT_TRUE(SavePreferences(saved, folder.Dir()));
   EXPECT_NE(test::ReadBytes(folder.File("Orlimen.prefs")).find("\nMusicVolume = 37\n"), std::string::npos);
 
   SettingsRecord loaded;

@@ -269,9 +269,10 @@ e2e_quit_by_escape() {
 
 e2e_game_running() { [ -n "$E2E_GAME_PID" ] && [ ! -s "$E2E_STATUS_FILE" ]; }
 
-# The run's log file (there is one per run, in the save folder).
+# The run's log file (there is one per run, in the save folder); nothing
+# when the game could not write one there.
 e2e_log_file() {
-  ls -1t "$E2E_SAVE"Log\ *.log 2>/dev/null | head -n1
+  ls -1t "$E2E_SAVE"Log\ *.log 2>/dev/null | head -n1 || true
 }
 
 e2e_copy_log() {
