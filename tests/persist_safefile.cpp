@@ -96,8 +96,8 @@ TEST(SafeFile, MissingFolderFailsWithoutCreatingAnything) {
 class SharedFolder {
  public:
   SharedFolder() : dir_(folder_.Dir() + "shared/") {
-    ::chmod(folder_.Dir().c_str(), 0755);
     ::mkdir(dir_.c_str(), 0755);
+    for (const std::string& dir : {folder_.Dir(), dir_}) ::chmod(dir.c_str(), 0755);  // whatever the umask
   }
   ~SharedFolder() { ::chmod(dir_.c_str(), 0755); }
   SharedFolder(const SharedFolder&) = delete;

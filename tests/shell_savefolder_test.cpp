@@ -114,9 +114,12 @@ TEST(SaveFolder, ReadOnlyFolderWithWritableFilesKeepsTheRun) {
     test::WriteFile(path, bytes);
     ::chmod(path.c_str(), 0666);
   }
-  // The unprivileged user may enter the test's folders and write the
+  // The unprivileged user may read all of the test's folders and write the
   // temporary folder, but not the save folder.
-  for (const std::string& dir : {t.root, t.homeDir, t.homeDir + ".Kelvaro"}) ::chmod(dir.c_str(), 0755);
+  for (const auto& entry : fs::recursive_directory_iterator(t.root))
+    fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms::others_read,
+                    entry.is_directory() ? fs::perm_options::replace : fs::perm_options::add);
+  ::chmod(t.root.c_str(), 0755);
   ::chmod(t.host->platform().system.TempDir().c_str(), 0777);
   ::chmod(saves.c_str(), 0555);
 

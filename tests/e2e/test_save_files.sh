@@ -38,6 +38,7 @@ check_saved() {
 e2e_write_prefs 0 1 1
 scores '\r\n' >"${E2E_SAVE}Orlimen.scores"
 chmod 666 "${E2E_SAVE}Orlimen.prefs" "${E2E_SAVE}Orlimen.scores"
+chmod 755 "$E2E_HOME" "$E2E_HOME/.Kelvaro"
 chmod 555 "$E2E_SAVE"
 E2E_RUN_AS=nobody run_music_off "read-only folder"
 chmod 755 "$E2E_SAVE"
