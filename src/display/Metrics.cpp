@@ -1,10 +1,10 @@
 #include "display/Metrics.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "display/AssetNumbers.h"
+#include "persist/NumberText.h"
 #include "shell/Game.h"
 
 namespace orl {
@@ -34,11 +34,10 @@ constexpr AspectRow kAspects[] = {
 
 std::int64_t ClassifyAspect(std::int64_t width, std::int64_t height) {
   if (height == 0) return RatioCustom;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(width) / static_cast<double>(height));
+  const std::string text = FixedText(static_cast<double>(width) / static_cast<double>(height), 2);
   for (std::int64_t c = 0; c < RatioCustom; ++c)
     for (const char* ratio : kAspects[c].ratios)
-      if (ratio != nullptr && std::string(text) == ratio) return c;
+      if (ratio != nullptr && text == ratio) return c;
   return RatioCustom;
 }
 

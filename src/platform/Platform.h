@@ -113,6 +113,9 @@ class System {
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
   virtual SystemInfo Info() = 0;
   virtual std::string TempDir() = 0;  // "/tmp/" on a desktop; ends with "/"
+  // Whether a process with this id is running (of any user); when that
+  // cannot be told, true.
+  virtual bool ProcessAlive(std::int64_t pid) = 0;
 };
 
 // ------------------------------------------------------ window and screen ----

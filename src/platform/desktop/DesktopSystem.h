@@ -19,6 +19,7 @@ class DesktopSystem final : public System {
   std::optional<std::string> Environment(const std::string& name) override;
   SystemInfo Info() override;
   std::string TempDir() override { return "/tmp/"; }
+  bool ProcessAlive(std::int64_t pid) override;
 
  private:
   std::string argv0_;

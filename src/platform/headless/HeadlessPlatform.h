@@ -39,6 +39,7 @@ struct HeadlessOptions {
   std::string programPath = "/opt/orlimen/Orlimen";
   std::vector<std::string> parameters;
   std::map<std::string, std::string> environment;  // HOME, LANG, ...
+  std::vector<std::int64_t> liveProcesses;  // the other processes that run
   Size desktop{1920, 1080};
   std::optional<Size> workArea;  // the whole desktop when not set
   std::int64_t monitors = 1;

@@ -18,6 +18,7 @@ class HeadlessSystem final : public System {
   std::optional<std::string> Environment(const std::string& name) override;
   SystemInfo Info() override;
   std::string TempDir() override { return tempDir_; }
+  bool ProcessAlive(std::int64_t pid) override;
 
  private:
   const HeadlessOptions& options_;
