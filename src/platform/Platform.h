@@ -239,7 +239,11 @@ class Sound {
   static constexpr int kLoop = 1;
   static constexpr int kOwnChannel = 2;
 
+  // Starts the service; false when it cannot run at all.
   virtual bool Init() = 0;
+  // Whether the output reaches a sound device. Without one the service still
+  // runs, silently: every call works and the game plays muted.
+  virtual bool Audible() const = 0;
   virtual bool CreateFromOgg(int sound, std::span<const std::uint8_t> ogg) = 0;
   // Volume 0..100 (clamped); returns the channel handle.
   virtual std::int64_t Play(int sound, int flags, std::int64_t volume) = 0;

@@ -203,7 +203,8 @@ e2e_write_prefs() {
 }
 
 # Starts the game with /LOG (and any further parameters) in the background.
-# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file.
+# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file or
+# E2E_AUDIO_DRIVER another SDL audio driver.
 e2e_start_game() {
   local pidfile="$E2E_TMP/game.pid"
   E2E_STATUS_FILE="$E2E_TMP/game.status"
@@ -211,6 +212,8 @@ e2e_start_game() {
   local audio=(SDL_AUDIODRIVER=dummy)
   if [ -n "${E2E_AUDIO_FILE:-}" ]; then
     audio=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$E2E_AUDIO_FILE")
+  elif [ -n "${E2E_AUDIO_DRIVER:-}" ]; then
+    audio=("SDL_AUDIODRIVER=$E2E_AUDIO_DRIVER")
   fi
   E2E_START_NS=$(date +%s%N)
   (
