@@ -39,6 +39,9 @@ enum class WindowEvent : std::uint8_t {
   Minimised,
   Restored,        // from minimised or maximised
   CloseRequested,  // the window's close button
+  // The system asks the program to end (a termination or interrupt signal,
+  // Ctrl+C). Unlike the others it acts in every screen mode, full screen too.
+  EndRequested,
 };
 
 // Everything the player and the desktop did since the previous frame. The
