@@ -116,6 +116,11 @@ class System {
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
   virtual SystemInfo Info() = 0;
   virtual std::string TempDir() = 0;  // "/tmp/" on a desktop; ends with "/"
+  // A new file of these bytes that lives as long as the platform and that
+  // no way the program ends, not even a kill, leaves behind; the path other
+  // services open it by, or empty when it could not be made or written.
+  // name is only a label.
+  virtual std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // ------------------------------------------------------ window and screen ----

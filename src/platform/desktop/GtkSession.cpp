@@ -13,10 +13,13 @@ namespace orl::platform::desktop {
 namespace {
 
 // The X server went away: nothing can be shown any more. The program ends
-// as every error exit does, with status 0 (stdio flushes the log).
+// as every error exit does, with status 0, once the log is on disk. It ends
+// at once: the libraries' exit handlers would run while their threads (GL,
+// sound) still use them, and crash.
 int DisplayLost(::Display*) {
   std::fprintf(stderr, "Orlimen: the connection to the display was lost\n");
-  std::exit(0);
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 }  // namespace
