@@ -251,7 +251,8 @@ void LoadFontAndSounds(Game& game) {
     // The text service reads the font from a file. It is held by the
     // platform, not written into the temporary folder, so that no end of the
     // program, however abrupt, leaves a copy behind.
-    if (!bytes.empty()) game.assets.FontFilePath = game.platform.system.HoldFile("Baloo-Regular.ttf", bytes);
+    if (!bytes.empty())
+      game.assets.FontFilePath = game.platform.system.HoldFile("Baloo-Regular.ttf", bytes);
     if (game.assets.FontFilePath.empty()) AssetFailed(game, "font");
     game.fonts().RegisterFontFile(game.assets.FontFilePath);
   }

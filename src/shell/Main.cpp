@@ -27,7 +27,8 @@ class DesktopReplay final : public orl::platform::Input {
     desktop_.ReadFrame(desktop);
     replay_.ReadFrame(frame);
     for (std::uint8_t i = 0; i < desktop.windowEventCount; ++i)
-      if (desktop.windowEvents[i] == WindowEvent::EndRequested) frame.AddWindowEvent(WindowEvent::EndRequested);
+      if (desktop.windowEvents[i] == WindowEvent::EndRequested)
+        frame.AddWindowEvent(WindowEvent::EndRequested);
   }
   void ReleasePointer() override { desktop_.ReleasePointer(); }
   void CapturePointer() override { desktop_.CapturePointer(); }
