@@ -51,29 +51,6 @@ std::span<const std::uint8_t> Take(Game& game, DataPack& pack, LoadBuffer& buffe
   return {buffer.bytes.get(), *produced};
 }
 
-// A temporary copy of the font for the text service, created exclusively
-// under a fresh name so that no existing file or link is ever opened.
-std::string WriteFontCopy(Game& game, std::span<const std::uint8_t> bytes) {
-  const platform::LocalTime now = game.platform.clock.Now();
-  const std::string dir = game.platform.system.TempDir();
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    char name[96];
-    std::snprintf(name, sizeof name, "orlimen-%02d%02d%02d-%d-Baloo-Regular.ttf", now.hour,
-                  now.minute, now.second, attempt);
-    const std::string path = dir + name;
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (file == nullptr) continue;
-    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-    const bool closed = std::fclose(file) == 0;
-    if (written == 0 || written != bytes.size() || !closed) {
-      std::remove(path.c_str());
-      return {};
-    }
-    return path;
-  }
-  return {};
-}
-
 struct SoundEntry {
   const char* entry;
   int number;
@@ -270,7 +247,11 @@ void LoadFontAndSounds(Game& game) {
     LoadBuffer buffer(kBigBuffer);
     if (!buffer.Allocated()) AssetFailed(game, "font");
     const auto bytes = Take(game, pack, buffer, "Baloo-Regular.ttf", "font");
-    game.assets.FontFilePath = WriteFontCopy(game, bytes);
+    // The text service reads the font from a file. It is held by the
+    // platform, not written into the temporary folder, so that no end of the
+    // program, however abrupt, leaves a copy behind.
+    if (!bytes.empty())
+      game.assets.FontFilePath = game.platform.system.HoldFile("Baloo-Regular.ttf", bytes);
     if (game.assets.FontFilePath.empty()) AssetFailed(game, "font");
     game.fonts().RegisterFontFile(game.assets.FontFilePath);
   }

@@ -1,6 +1,5 @@
 #include "shell/Shutdown.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -19,10 +18,6 @@ void ShutdownPlatform(Game& game) {
   if (display.WindowIsOpen()) display.CloseWindow();
   for (int sound : {SoundMusic1, SoundMusic2, SoundMusic3, SoundJingle, SoundCollect})
     game.sound().Stop(sound, -1);
-  if (!game.assets.FontFilePath.empty()) {
-    std::remove(game.assets.FontFilePath.c_str());
-    game.assets.FontFilePath.clear();
-  }
   game.log.Close();
 }
 

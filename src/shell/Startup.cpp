@@ -84,11 +84,18 @@ void StartSubsystem(Game& game, bool ok, const char* label, const char* name) {
   if (!ok) FatalError(game, "tErrorSUBSYSTEM", std::string("  : ") + name);
 }
 
+// A sound service that cannot run at all ends the game; one without a sound
+// device runs silently, the player plays muted and the log says FAILED.
+void StartSound(Game& game) {
+  if (!game.sound().Init()) StartSubsystem(game, false, "InitSound:", "Sound");
+  game.log.LogWrite(LogLine("InitSound:", game.sound().Audible() ? "OK" : "FAILED"));
+}
+
 void StartSubsystems(Game& game) {
   StartSubsystem(game, game.display().InitSprites(), "InitSprite:", "Sprite");
   StartSubsystem(game, game.display().InitKeyboard(), "InitKeyboard:", "Keyboard");
   StartSubsystem(game, game.display().InitMouse(), "InitMouse:", "Mouse");
-  StartSubsystem(game, game.sound().Init(), "InitSound:", "Sound");
+  StartSound(game);
 }
 
 }  // namespace

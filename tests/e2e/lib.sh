@@ -214,7 +214,8 @@ e2e_make_game_dir_for_others() {
 }
 
 # Starts the game with /LOG (and any further parameters) in the background.
-# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file.
+# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file or
+# E2E_AUDIO_DRIVER another SDL audio driver.
 # E2E_LOCALE (for example de_DE.UTF-8) sets LANG and LC_ALL; without it the
 # game's language is en_GB and the C library stays on C.UTF-8, which every
 # machine has. E2E_RUN_AS=nobody runs the game as that user (HOME kept).
@@ -225,6 +226,8 @@ e2e_start_game() {
   local audio=(SDL_AUDIODRIVER=dummy)
   if [ -n "${E2E_AUDIO_FILE:-}" ]; then
     audio=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$E2E_AUDIO_FILE")
+  elif [ -n "${E2E_AUDIO_DRIVER:-}" ]; then
+    audio=("SDL_AUDIODRIVER=$E2E_AUDIO_DRIVER")
   fi
   local locale=(LANG=en_GB.UTF-8 LC_ALL=C.UTF-8)
   [ -z "${E2E_LOCALE:-}" ] || locale=("LANG=$E2E_LOCALE" "LC_ALL=$E2E_LOCALE")

@@ -45,7 +45,8 @@ struct HeadlessOptions {
   std::int64_t monitors = 1;
   bool fullScreenModeAvailable = true;   // the display offers the desktop size
   bool windowsAvailable = true;
-  bool soundAvailable = true;
+  bool soundAvailable = true;  // the sound service starts at all
+  bool soundDevice = true;     // it has a device to play on (else it runs muted)
   std::uint64_t seed = 1;
   LocalTime time{2024, 3, 7, 21, 5, 9};
   // Composite frames into pixels (off: only record the display calls).
