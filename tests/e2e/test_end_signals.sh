@@ -1,6 +1,7 @@
-# SIGTERM and SIGINT (kill, Ctrl+C, a session that ends) end the game as the
-# window's close button does, in every screen mode: the frame ends, the game
-# saves its preferences and scores, and the exit status is 0.
+# SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C, a closed terminal, a session that
+# ends) end the game as the window's close button does, in every screen mode:
+# the frame ends, the game saves its preferences and scores, and the exit
+# status is 0.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.languages"
@@ -33,4 +34,5 @@ end_by_signal() {
 end_by_signal TERM 0  # full screen, where the window's close events are not read
 end_by_signal INT 1
 end_by_signal TERM 2
+end_by_signal HUP 1
 e2e_pass

@@ -9,7 +9,8 @@ namespace orl::platform::desktop {
 
 namespace {
 
-constexpr int kEndSignals[] = {SIGTERM, SIGINT};
+// SIGHUP too: a closed terminal or an ended session should not lose the run.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // GLib's own handler only notes the signal; this runs later, on the main
 // thread, when the frame pumps the desktop's events, so nothing here has to

@@ -16,7 +16,7 @@ class EndSignals {
   EndSignals& operator=(const EndSignals&) = delete;
 
  private:
-  unsigned sources_[2] = {};
+  unsigned sources_[3] = {};
 };
 
 }  // namespace orl::platform::desktop
