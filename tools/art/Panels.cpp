@@ -28,7 +28,7 @@ void DrawMarkIn(cairo_t* cr, MarkKind kind, const art::DesignBox& box) {
   const double w = static_cast<double>(box.right - box.left);
   const double h = static_cast<double>(box.bottom - box.top);
   // The collar's outline is centred on the disc's edge: keep it in the box.
-  const double r = w / 2 / 1.025;
+  const double r = w / 2 / 1.035;
   DrawMark(cr, kind, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, r, h / w);
 }
 

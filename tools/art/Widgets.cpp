@@ -79,9 +79,11 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, double r) {
 
 void DrawMenuTemplate(cairo_t* cr, int, int) {
   // The whole pill is the button: the game makes every labelled button from
-  // this picture and lays the button's hit rectangle over the pill's box.
-  Pill(cr, kPillLeft, kPillTop, kPillRight - kPillLeft, kPillBottom - kPillTop, pal::ButterTop,
-       pal::ButterBottom, pal::ButterRim, kPillLip);
+  // this picture and lays the button's hit rectangle over the pill's box,
+  // which its outline (3 wide, centred on the shape) just fills.
+  const double in = 1.5;
+  Pill(cr, kPillLeft + in, kPillTop + in, kPillRight - kPillLeft - 2 * in,
+       kPillBottom - kPillTop - 2 * in, pal::ButterTop, pal::ButterBottom, pal::ButterRim, kPillLip);
   // A glassy sheen, so the label seems to sit on a lit, raised pill.
   const double x0 = kPillLeft + 26, x1 = kPillRight - 26;
   const double top = kPillTop + 4, height = (kPillBottom - kPillLip - kPillTop) * 0.40;
@@ -95,10 +97,11 @@ void DrawMenuTemplate(cairo_t* cr, int, int) {
 }
 
 void DrawSettingsTemplate(cairo_t* cr, int w, int) {
-  // The row's sunken slot, the whole width the row reacts to, with a soft
-  // light band and two small gold studs at its ends.
-  const double y = kSlotTop, h = kSlotBottom - kSlotTop;
-  auto slot = [&](cairo_t* c) { RoundedRect(c, kSlotLeft, y, kSlotRight - kSlotLeft, h, h / 2); };
+  // The row's sunken slot, the whole box the row reacts on (its outline just
+  // fills it), with a soft light band and two small gold studs at its ends.
+  const double in = 1.25, x = kSlotLeft + in, y = kSlotTop + in;
+  const double w2 = kSlotRight - kSlotLeft - 2 * in, h = kSlotBottom - kSlotTop - 2 * in;
+  auto slot = [&](cairo_t* c) { RoundedRect(c, x, y, w2, h, h / 2); };
   cairo_pattern_t* g = VerticalGradient(y, y + h, Mix(pal::CreamBottom, pal::CreamDeep, 0.7),
                                         Mix(pal::CreamTop, pal::CreamBottom, 0.3));
   cairo_set_source(cr, g);
@@ -108,9 +111,8 @@ void DrawSettingsTemplate(cairo_t* cr, int w, int) {
   cairo_save(cr);
   slot(cr);
   cairo_clip(cr);
-  SoftStrokeGlow(cr, [&](cairo_t* c) {
-    RoundedRect(c, kSlotLeft, y + 3, kSlotRight - kSlotLeft, h, h / 2);
-  }, 6, 5, pal::Cocoa, 0.35);
+  SoftStrokeGlow(cr, [&](cairo_t* c) { RoundedRect(c, x, y + 3, w2, h, h / 2); }, 6, 5, pal::Cocoa,
+                 0.35);
   cairo_restore(cr);
   const double y0 = y + 12, y1 = y + h - 6;
   cairo_pattern_t* band = cairo_pattern_create_linear(0, y0, 0, y1);
