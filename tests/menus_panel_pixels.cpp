@@ -268,6 +268,7 @@ class PanelPixels : public ::testing::TestWithParam<std::tuple<Screen, std::stri
   void CheckTileCount();
   void CheckGameComplete();
   void CheckGetReadyAndLevelLabels();
+  void CheckPanelTexts();
 
   std::unique_ptr<TestGame> t_;
 };
@@ -464,6 +465,31 @@ void PanelPixels::CheckGetReadyAndLevelLabels() {
   }
 }
 
+// Titles and every text drawn into a panel stay on its card, clear of the
+// picture's edges.
+void PanelPixels::CheckPanelTexts() {
+  struct Drawn {
+    const char* what;
+    int sprite, base;
+  };
+  const Drawn panels[] = {
+      {"main menu", SpriteMainMenuPanel, SpriteMainMenuBase},
+      {"settings", SpriteSettingsPanel, SpriteSettingsBase},
+      {"credits", SpriteCreditsPanel, SpriteCreditsBase},
+      {"help", SpriteHelpPanel, SpriteHelpBase},
+      {"quit", SpriteQuitPanel, SpriteQuitBase},
+      {"level select", SpriteLevelSelectPanel, SpriteLevelSelectBase},
+      {"in-game menu", SpriteInGameMenuPanel, SpriteInGameMenuBase},
+      {"quick game", SpriteQuickGamePanel, SpriteQuickGameBase},
+      {"level finished", SpriteFinishedPanel, SpriteFinishedBase},
+      {"quick game finished", SpriteQuickFinishedPanel, SpriteQuickFinishedBase},
+      {"game complete", SpriteGameCompletePanel, SpriteGameCompleteBase},
+  };
+  Pictures p = pictures();
+  for (const Drawn& d : panels)
+    ExpectInside(p.Ink(d.sprite, d.base), p.Solid(d.base), 2, std::string(d.what) + " texts");
+}
+
 TEST_P(PanelPixels, ButtonsAndRowsReactOnTheirPillsAndSlotsWithTheirLabelsWhole) {
   CheckMenuButtons();
   CheckSettings();
@@ -474,10 +500,11 @@ TEST_P(PanelPixels, MarksReactWhereDrawnAndTextsKeepClearOfThem) {
   CheckQuitMarks();
 }
 
-TEST_P(PanelPixels, ResultLinesAndLabelsFitTheirSpace) {
+TEST_P(PanelPixels, EveryTextIsWholeOnItsPanelAndResultLinesFitTheirSpace) {
   CheckTileCount();
   CheckGameComplete();
   CheckGetReadyAndLevelLabels();
+  CheckPanelTexts();
 }
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<Screen, std::string>>& info) {
