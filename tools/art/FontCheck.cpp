@@ -66,14 +66,16 @@ std::string CheckLabelFit(bool& matches) {
     const double capsTop = k.labelTop + flat.y, capsBottom = k.labelTop + flat.y + flat.h;
     const double inkTop = k.labelTop + std::fmin(high.y, caps.y);
     const double inkBottom = k.labelTop + std::fmax(caps.y + caps.h, low.y + low.h);
+    const bool inPicture = inkTop >= 1 && inkBottom <= k.height - 1;
+    const bool onFace = inkTop >= k.frameTop && inkBottom <= k.frameBottom;
+    if (!inPicture || !onFace) matches = false;
     std::snprintf(line, sizeof line,
                   "%s labels, %.0f pt bold, text box %.0f high from row %.0f of a %d-row picture:\n"
                   "  capitals %.1f..%.1f, accents from %.1f, tails (Q g j y Ç Ę) to %.1f\n"
                   "  -> all of it %s the picture and %s the %s's face (%.1f..%.1f)\n",
                   k.what, k.points, caps.logicalH, k.labelTop, k.height, capsTop, capsBottom,
                   inkTop, inkBottom,
-                  inkTop >= 1 && inkBottom <= k.height - 1 ? "inside" : "NOT inside",
-                  inkTop >= k.frameTop && inkBottom <= k.frameBottom ? "inside" : "NOT inside",
+                  inPicture ? "inside" : "NOT inside", onFace ? "inside" : "NOT inside",
                   k.what[0] == 'b' ? "pill" : "slot", k.frameTop, k.frameBottom);
     report += line;
     if (std::fabs(capsTop - k.capsTop) > 2 || std::fabs(capsBottom - k.capsBottom) > 2) {
