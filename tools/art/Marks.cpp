@@ -55,14 +55,15 @@ void DrawMark(cairo_t* cr, MarkKind kind, double cx, double cy, double r, double
   auto disc = [r](cairo_t* c2) { Circle(c2, 0, 0, r); };
   SoftShadow(cr, disc, 0, r * 0.10, r * 0.16, pal::Cocoa, 0.38);
 
-  // Cream collar in a firm outline (it keeps the mark's edge crisp when the
-  // panel is shown small), then the coloured cap inside it.
+  // Cream collar in a firm dark outline (it keeps the mark's edge crisp when
+  // the panel is shown small, on the awning as on the cream face), then the
+  // coloured cap inside it.
   cairo_pattern_t* collar = VerticalGradient(-r, r, pal::CreamTop, pal::CreamDeep);
   cairo_set_source(cr, collar);
   disc(cr);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(collar);
-  SetColour(cr, pal::CaramelDeep);
+  SetColour(cr, Darken(pal::Cocoa, 0.2));
   cairo_set_line_width(cr, r * kMarkOutline);
   cairo_stroke(cr);
 

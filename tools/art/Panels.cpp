@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "Canvas.h"
-#include "display/PanelArt.h"
 #include "Cells.h"
 #include "Effects.h"
 #include "Marks.h"
@@ -12,7 +11,7 @@
 #include "Sequence.h"
 #include "Palette.h"
 #include "Stars.h"
-#include "Widgets.h"
+#include "display/PanelArt.h"
 
 namespace {
 
