@@ -8,7 +8,8 @@
 // draws the frame; with it, the game's desktop platform draws the same
 // sprites through its Display service and reads its input every frame, as
 // the main loop does. Neither waits for a frame rate: the numbers compare
-// what each can draw.
+// what each can draw. The board moves by a pixel from frame to frame, as it
+// rises in play, so that every frame is a new picture the platform draws.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -45,7 +46,11 @@ struct Quad {
   int picture;  // index into the scene's pictures
   int x, y, width, height;
   bool blended;
+  bool board = false;  // moves with the board
 };
+
+// Where the board stands in frame `frame`: one pixel up in every other one.
+int BoardY(const Quad& q, int frame) { return q.board ? q.y - (frame & 1) : q.y; }
 
 struct Picture {
   int width, height;
@@ -103,8 +108,10 @@ Scene BuildScene(const Options& o) {
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
       const int x = offsetX + c * tile, y = r * tile;
-      s.quads.push_back({1 + (c * kRows + r) % kTileKinds, x, y, tile, tile, true});
-      if ((c == 2 && r == 3) || (c == 5 && r == 1)) s.quads.push_back({41, x, y, tile, tile, true});
+      s.quads.push_back({1 + (c * kRows + r) % kTileKinds, x, y, tile, tile, true, true});
+      if ((c == 2 && r == 3) || (c == 5 && r == 1)) {
+        s.quads.push_back({41, x, y, tile, tile, true, true});
+      }
     }
   }
   s.quads.push_back({45, o.width / 3, o.height / 3, 48, 48, true});
@@ -174,8 +181,11 @@ int RunBare(const Options& o, const Scene& scene) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
 
+  int count = 0;
   auto frame = [&] {
+    ++count;
     for (const Quad& q : scene.quads) {
+      const int y = BoardY(q, count);
       glBindTexture(GL_TEXTURE_2D, textures[q.picture]);
       if (q.blended) {
         glEnable(GL_BLEND);
@@ -184,13 +194,13 @@ int RunBare(const Options& o, const Scene& scene) {
       }
       glBegin(GL_QUADS);
       glTexCoord2f(0, 0);
-      glVertex2f(float(q.x), float(q.y));
+      glVertex2f(float(q.x), float(y));
       glTexCoord2f(1, 0);
-      glVertex2f(float(q.x + q.width), float(q.y));
+      glVertex2f(float(q.x + q.width), float(y));
       glTexCoord2f(1, 1);
-      glVertex2f(float(q.x + q.width), float(q.y + q.height));
+      glVertex2f(float(q.x + q.width), float(y + q.height));
       glTexCoord2f(0, 1);
-      glVertex2f(float(q.x), float(q.y + q.height));
+      glVertex2f(float(q.x), float(y + q.height));
       glEnd();
     }
     glXSwapBuffers(x, window);
@@ -245,18 +255,25 @@ int RunPlatform(const Options& o, const Scene& scene, int argc, char** argv) {
   display.ShowWindow();
 
   InputFrame frameInput;
+  int count = 0;
   auto frame = [&] {
+    ++count;
     input.ReadFrame(frameInput);
     display.Flip();
-    for (const Quad& q : scene.quads) display.DisplaySprite(q.picture, q.x, q.y, q.blended);
+    for (const Quad& q : scene.quads) {
+      display.DisplaySprite(q.picture, q.x, BoardY(q, count), q.blended);
+    }
   };
   for (int i = 0; i < 10; ++i) frame();
+  const std::uint64_t drawnBefore = display.screen().renderedFrames();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < o.frames; ++i) frame();
   display.Flip();
   const double seconds = Seconds(start);
-  std::printf("platform: %zu quads, %d frames at %dx%d in %.2f s: %.1f frames per second\n",
-              scene.quads.size(), o.frames, o.width, o.height, seconds, o.frames / seconds);
+  std::printf("platform: %zu quads, %d frames at %dx%d in %.2f s: %.1f frames per second"
+              " (%llu drawn)\n",
+              scene.quads.size(), o.frames, o.width, o.height, seconds, o.frames / seconds,
+              static_cast<unsigned long long>(display.screen().renderedFrames() - drawnBefore));
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/CairoPng.h"
 
 namespace orl::platform::headless {
 namespace {
@@ -14,26 +15,8 @@ constexpr std::uint32_t kRed = 0xffff0000;
 constexpr std::uint32_t kBlue = 0xff0000ff;
 constexpr std::uint32_t kHalfGreen = 0x80008000;  // premultiplied
 
-// A PNG written by cairo from premultiplied pixels, row by row.
 std::vector<std::uint8_t> Png(int width, int height, const std::vector<std::uint32_t>& pixels) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int i = 0; i < width * height; ++i) {
-    reinterpret_cast<std::uint32_t*>(data + (i / width) * stride)[i % width] = pixels[i];
-  }
-  cairo_surface_mark_dirty(surface);
-  std::vector<std::uint8_t> png;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* out, const unsigned char* bytes, unsigned int n) {
-        static_cast<std::vector<std::uint8_t>*>(out)->insert(
-            static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes, bytes + n);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &png);
-  cairo_surface_destroy(surface);
-  return png;
+  return test::CairoPng(width, height, pixels);
 }
 
 int Channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }

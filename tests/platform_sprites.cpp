@@ -13,34 +13,15 @@
 
 #include "platform/soft/BmpWriter.h"
 #include "platform/soft/PngDecoder.h"
+#include "support/CairoPng.h"
 #include "platform/soft/SoftImages.h"
 #include "platform/soft/SoftSprites.h"
 
 namespace orl::platform::soft {
 namespace {
 
-// A PNG written by cairo from premultiplied ARGB pixels, row by row.
 std::vector<std::uint8_t> MakePng(int width, int height, const std::vector<std::uint32_t>& pixels) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  auto* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = pixels[y * width + x];
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  std::vector<std::uint8_t> png;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* closure, const unsigned char* bytes, unsigned int length) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-        out->insert(out->end(), bytes, bytes + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &png);
-  cairo_surface_destroy(surface);
-  return png;
+  return test::CairoPng(width, height, pixels);
 }
 
 // Opaque red, half-transparent green, transparent, opaque blue, grey, white.

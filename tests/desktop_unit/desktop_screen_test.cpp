@@ -333,6 +333,68 @@ TEST_F(DesktopScreenTest, GrabReadsARectangleOfTheFrameIntoAnOpaqueSprite) {
   EXPECT_FALSE(display.GrabScreen(kGrab, -1, 0, 10, 10));
 }
 
+// What the X server shows at a point of the window (the swapped picture).
+std::uint32_t ShownPixel(::Display* x, ::Window window, int px, int py) {
+  XImage* image = XGetImage(x, window, px, py, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return 0;
+  const std::uint32_t pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xffffffu;
+  XDestroyImage(image);
+  return pixel;
+}
+
+TEST_F(DesktopScreenTest, AFrameLikeTheOneShownIsNeitherDrawnNorSwapped) {
+  OpenShownScreen(320, 200);
+  MakeSprite(1, 2, 2, {kRed, kRed, kRed, kRed});
+  sprites.Zoom(1, 100, 100);
+  auto frame = [&] {
+    display.Clear(Colour{0, 0, 255, 255});
+    display.DisplaySprite(1, 10, 10, false);
+    display.Flip();
+  };
+  frame();
+  const std::uint64_t first = display.screen().renderedFrames();
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(display.screen().renderedFrames(), first);
+  EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 50, 50), 0xff0000u);
+
+  // A screenshot of the frame that was not drawn is still its picture.
+  display.Clear(Colour{0, 0, 255, 255});
+  display.DisplaySprite(1, 10, 10, false);
+  ExpectColour(ScreenPixel(50, 50), 255, 0, 0);
+  ExpectColour(ScreenPixel(5, 5), 0, 0, 255);
+  display.Flip();
+
+  sprites.Zoom(1, 50, 50);
+  frame();
+  EXPECT_EQ(display.screen().renderedFrames(), first + 2);  // the grab's frame, then this one
+  EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 80, 80), 0x0000ffu);
+}
+
+TEST_F(DesktopScreenTest, AnExposedWindowGetsItsPictureAgain) {
+  OpenShownScreen(320, 200);
+  MakeSprite(1, 1, 1, {kGreen});
+  sprites.Zoom(1, 320, 200);
+  display.DisplaySprite(1, 0, 0, false);
+  display.Flip();
+  WaitFor([&] { return ShownPixel(X(), display.window().XWindow(), 100, 100) == 0x00ff00u; });
+  const std::uint64_t shown = display.screen().renderedFrames();
+  display.Flip();  // a frame without calls keeps the picture
+  EXPECT_EQ(display.screen().renderedFrames(), shown);
+
+  // The server forgets the window's content, then asks for it.
+  XSetWindowBackground(X(), display.window().XWindow(), 0);
+  XClearArea(X(), display.window().XWindow(), 0, 0, 0, 0, True);
+  XSync(X(), False);
+  ASSERT_EQ(ShownPixel(X(), display.window().XWindow(), 100, 100), 0u);
+  InputFrame input;
+  WaitFor([&] {
+    desktopInput.ReadFrame(input);
+    display.Flip();
+    return display.screen().renderedFrames() > shown;
+  });
+  EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 100, 100), 0x00ff00u);
+}
+
 TEST_F(DesktopScreenTest, TheCloseButtonAsksWithoutClosing) {
   OpenShownScreen(320, 200);
   Atom protocols = XInternAtom(X(), "WM_PROTOCOLS", False);

@@ -120,6 +120,11 @@ void DesktopDisplay::CloseScreen() {
   if (window_.fullScreen()) window_.Destroy();
 }
 
+void DesktopDisplay::Flip() {
+  if (window_.TakeDamage()) screen_.Invalidate();
+  screen_.Flip();
+}
+
 bool DesktopDisplay::GrabScreen(int sprite, std::int64_t x, std::int64_t y, std::int64_t width,
                                 std::int64_t height) {
   std::unique_ptr<soft::Picture> frame = soft::MakePicture(width, height, false);

@@ -41,7 +41,7 @@ class DesktopDisplay final : public Display {
   void SetFrameRate(int framesPerSecond) override { screen_.SetFrameRate(framesPerSecond); }
   void SetSmoothFiltering(bool smooth) override { screen_.SetSmoothFiltering(smooth); }
 
-  void Flip() override { screen_.Flip(); }
+  void Flip() override;
   void Clear(Colour colour) override { screen_.Clear(colour); }
   void DisplaySprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override {
     screen_.Draw(sprite, x, y, blended);

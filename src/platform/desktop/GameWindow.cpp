@@ -19,11 +19,17 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   return TRUE;
 }
 
-gboolean OnDraw(GtkWidget*, cairo_t*, gpointer self) {
+gboolean OnDraw(GtkWidget*, cairo_t*, gpointer window) {
   // The screen is drawn with GL; GTK draws nothing, the game shows its
   // frame again.
-  Input(self).AddWindowEvent(WindowEvent::Repaint);
+  static_cast<GameWindow*>(window)->NoteExposed();
   return TRUE;
+}
+
+gboolean OnMap(GtkWidget*, GdkEvent*, gpointer window) {
+  // Whatever was swapped before the window showed is not on the screen.
+  static_cast<GameWindow*>(window)->NoteMapped();
+  return FALSE;
 }
 
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self) {
@@ -136,7 +142,8 @@ void GameWindow::Connect() {
                                      GDK_EXPOSURE_MASK);
   gpointer input = &input_;
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), input);
-  g_signal_connect(window_, "draw", G_CALLBACK(OnDraw), input);
+  g_signal_connect(window_, "draw", G_CALLBACK(OnDraw), this);
+  g_signal_connect(window_, "map-event", G_CALLBACK(OnMap), this);
   g_signal_connect(window_, "focus-in-event", G_CALLBACK(OnFocusIn), input);
   g_signal_connect(window_, "focus-out-event", G_CALLBACK(OnFocusOut), input);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), input);
@@ -180,6 +187,19 @@ void GameWindow::Activate() {
 
 void GameWindow::Minimise() {
   if (window_ != nullptr) gtk_window_iconify(GTK_WINDOW(window_));
+}
+
+void GameWindow::NoteExposed() {
+  input_.AddWindowEvent(WindowEvent::Repaint);
+  damaged_ = true;
+}
+
+void GameWindow::NoteMapped() { damaged_ = true; }
+
+bool GameWindow::TakeDamage() {
+  const bool damaged = damaged_;
+  damaged_ = false;
+  return damaged;
 }
 
 void GameWindow::HoldPointer(bool held) {

@@ -46,6 +46,13 @@ class GameWindow {
   // Moves the desktop pointer to a point of the client area.
   void WarpPointer(std::int64_t x, std::int64_t y);
 
+  // Whether the window lost its picture (exposed or mapped) since the last
+  // call: the screen must show a full frame again.
+  bool TakeDamage();
+  // The desktop asks for the window's picture again.
+  void NoteExposed();
+  void NoteMapped();
+
  private:
   void ApplyCursor();
   void Connect();
@@ -55,6 +62,7 @@ class GameWindow {
   GdkCursor* blankCursor_ = nullptr;
   WindowShape shape_;
   bool pointerHeld_ = true;
+  bool damaged_ = false;
 };
 
 }  // namespace orl::platform::desktop

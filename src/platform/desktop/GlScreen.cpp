@@ -80,6 +80,8 @@ bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::i
   height_ = height;
   refreshRate_ = refreshRate;
   textures_.reserve(512);
+  frames_.Reset();
+  pictures_.recorder = &frames_;
   SetUpState();
   EnableSwapControl(window);
   // Both buffers start black rather than with whatever the server had.
@@ -146,6 +148,8 @@ void GlScreen::DeleteTextures() {
 
 void GlScreen::Close() {
   if (!IsOpen()) return;
+  if (pictures_.recorder == &frames_) pictures_.recorder = nullptr;
+  frames_.Reset();
   DeleteTextures();
   glXMakeCurrent(display_, None, nullptr);
   glXDestroyContext(display_, context_);
@@ -161,16 +165,31 @@ void GlScreen::SetFrameRate(int framesPerSecond) {
   if (IsOpen()) EnableSwapControl(window_);
 }
 
+void GlScreen::SetSmoothFiltering(bool smooth) {
+  if (smooth == smooth_) return;
+  frames_.BeforeDrawingChanges();
+  smooth_ = smooth;
+}
+
 void GlScreen::Flip() {
-  if (!vsyncPaces_) {
+  const bool show = IsOpen() && frames_.EndFrame();
+  // A frame not shown has no swap to wait for the display.
+  if (!vsyncPaces_ || !show) {
     const auto wait = limiter_.WaitBeforeFrame(FrameLimiter::Clock::now());
     if (wait > FrameLimiter::Clock::duration::zero()) std::this_thread::sleep_for(wait);
   }
-  if (IsOpen()) glXSwapBuffers(display_, window_);
+  if (show) glXSwapBuffers(display_, window_);
 }
 
 void GlScreen::Clear(Colour colour) {
-  if (!IsOpen()) return;
+  if (IsOpen()) frames_.Clear(colour);
+}
+
+void GlScreen::Draw(int sprite, std::int64_t x, std::int64_t y, bool blended) {
+  if (IsOpen()) frames_.Sprite(sprite, x, y, blended);
+}
+
+void GlScreen::RenderClear(Colour colour) {
   glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -223,8 +242,7 @@ void GlScreen::Upload(Texture& texture, const soft::Picture& picture) {
   texture.height = picture.height;
 }
 
-void GlScreen::Draw(int sprite, std::int64_t x, std::int64_t y, bool blended) {
-  if (!IsOpen()) return;
+void GlScreen::RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
   const soft::Picture* picture = pictures_.Sprite(sprite);
   if (picture == nullptr) return;
   // Boards reach far below the screen: what is wholly outside costs nothing.
@@ -276,6 +294,8 @@ bool GlScreen::Read(std::int64_t x, std::int64_t y, soft::Picture& into) {
       x + into.width > width_ || y + into.height > height_) {
     return false;
   }
+  // The back buffer holds the frame only once it is drawn.
+  frames_.RenderSoFar();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(into.stride / 4));

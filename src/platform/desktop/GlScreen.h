@@ -1,6 +1,8 @@
 // The game screen drawn with OpenGL through GLX on an X window: every sprite
 // a texture, drawn as a quad in an orthographic projection with y downwards.
 // A sprite's texture is uploaded when its pixels changed, never otherwise.
+// Frames are drawn and swapped only when their picture changes (see
+// FrameRecorder); the flip holds the frame rate either way.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/FrameLimiter.h"
+#include "platform/soft/FrameRecorder.h"
 #include "platform/soft/SoftSprites.h"
 
 typedef struct _XDisplay Display;
@@ -15,7 +18,7 @@ typedef struct __GLXcontextRec* GLXContext;
 
 namespace orl::platform::desktop {
 
-class GlScreen {
+class GlScreen final : private soft::FrameRenderer {
  public:
   explicit GlScreen(soft::PictureStore& pictures) : pictures_(pictures) {}
   ~GlScreen();
@@ -38,14 +41,19 @@ class GlScreen {
   std::int64_t height() const { return height_; }
 
   void SetFrameRate(int framesPerSecond);
-  void SetSmoothFiltering(bool smooth) { smooth_ = smooth; }
+  void SetSmoothFiltering(bool smooth);
 
+  // Shows the frame when it changed the picture, and waits to hold the rate.
   void Flip();
   void Clear(Colour colour);
   void Draw(int sprite, std::int64_t x, std::int64_t y, bool blended);
-  // Reads a rectangle of the frame drawn so far into `into` (its own size),
-  // opaque; false when the rectangle is not on the screen.
+  // Reads a rectangle of the frame described so far into `into` (its own
+  // size), opaque; false when the rectangle is not on the screen.
   bool Read(std::int64_t x, std::int64_t y, soft::Picture& into);
+  // The window lost its picture (exposed, mapped): the next flip shows one.
+  void Invalidate() { frames_.Invalidate(); }
+  // Flips that drew and swapped a new picture.
+  std::uint64_t renderedFrames() const { return frames_.renderedFrames(); }
 
   // The sprite's texture is of no further use.
   void Forget(int sprite);
@@ -62,6 +70,8 @@ class GlScreen {
     int filter = 0;
   };
 
+  void RenderClear(Colour colour) override;
+  void RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
   Texture* TextureFor(int sprite, const soft::Picture& picture);
   void Upload(Texture& texture, const soft::Picture& picture);
   void SetUpState();
@@ -83,6 +93,7 @@ class GlScreen {
   FrameLimiter limiter_;
   std::uint64_t uploads_ = 0;
   std::unordered_map<int, Texture> textures_;  // by sprite number
+  soft::FrameRecorder frames_{*this, pictures_};
 };
 
 }  // namespace orl::platform::desktop

@@ -8,7 +8,10 @@ HeadlessDisplay::HeadlessDisplay(const HeadlessOptions& options, soft::PictureSt
                                  soft::SoftSprites& sprites)
     : options_(options), store_(store), sprites_(sprites) {}
 
-HeadlessDisplay::~HeadlessDisplay() { backCairo_.reset(); }
+HeadlessDisplay::~HeadlessDisplay() {
+  if (store_.recorder == &frames_) store_.recorder = nullptr;
+  backCairo_.reset();
+}
 
 bool HeadlessDisplay::OpenWindow(std::int64_t width, std::int64_t height, const std::string& title,
                                  bool decorated) {
@@ -54,6 +57,8 @@ bool HeadlessDisplay::StartScreen(std::int64_t width, std::int64_t height) {
   screen_.width = width;
   screen_.height = height;
   calls_.clear();
+  frames_.Reset();
+  store_.recorder = &frames_;
   return true;
 }
 
@@ -79,10 +84,18 @@ bool HeadlessDisplay::OpenScreenInWindow(std::int64_t width, std::int64_t height
 }
 
 void HeadlessDisplay::CloseScreen() {
+  if (store_.recorder == &frames_) store_.recorder = nullptr;
+  frames_.Reset();
   backCairo_.reset();
   back_.reset();
   front_.reset();
   screen_ = ScreenState{};
+}
+
+void HeadlessDisplay::SetSmoothFiltering(bool smooth) {
+  if (smooth == smooth_) return;
+  frames_.BeforeDrawingChanges();
+  smooth_ = smooth;
 }
 
 void HeadlessDisplay::Flip() {
@@ -90,7 +103,8 @@ void HeadlessDisplay::Flip() {
   std::swap(lastCalls_, calls_);  // both keep their room for the next frames
   calls_.clear();
   ++flips_;
-  if (screen_.open && options_.renderFrames) {
+  if (!screen_.open) return;
+  if (frames_.EndFrame() && options_.renderFrames) {
     cairo_surface_flush(backCairo_->surface());
     front_->pixels = back_->pixels;
     store_.Touch(*front_);
@@ -98,7 +112,11 @@ void HeadlessDisplay::Flip() {
 }
 
 void HeadlessDisplay::Clear(Colour colour) {
-  if (!screen_.open || !options_.renderFrames) return;
+  if (screen_.open) frames_.Clear(colour);
+}
+
+void HeadlessDisplay::RenderClear(Colour colour) {
+  if (!options_.renderFrames) return;
   cairo_surface_flush(backCairo_->surface());
   const std::uint32_t pixel = soft::PackPremultiplied(colour.r, colour.g, colour.b, 255);
   auto* first = reinterpret_cast<std::uint32_t*>(back_->pixels.data());
@@ -108,7 +126,11 @@ void HeadlessDisplay::Clear(Colour colour) {
 
 void HeadlessDisplay::DisplaySprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
   calls_.push_back(DisplayCall{sprite, x, y, blended});
-  if (!screen_.open || !options_.renderFrames) return;
+  if (screen_.open) frames_.Sprite(sprite, x, y, blended);
+}
+
+void HeadlessDisplay::RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
+  if (!options_.renderFrames) return;
   if (soft::Picture* picture = store_.Sprite(sprite)) Composite(*picture, x, y, blended);
 }
 
@@ -142,6 +164,7 @@ void HeadlessDisplay::Composite(soft::Picture& picture, std::int64_t x, std::int
 bool HeadlessDisplay::GrabScreen(int sprite, std::int64_t x, std::int64_t y, std::int64_t width,
                                  std::int64_t height) {
   if (!screen_.open) return false;
+  frames_.RenderSoFar();
   cairo_surface_flush(backCairo_->surface());
   return sprites_.CreateFromRect(sprite, *back_, x, y, width, height);
 }

@@ -7,11 +7,12 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/soft/CairoPicture.h"
+#include "platform/soft/FrameRecorder.h"
 #include "platform/soft/SoftSprites.h"
 
 namespace orl::platform::headless {
 
-class HeadlessDisplay final : public Display {
+class HeadlessDisplay final : public Display, private soft::FrameRenderer {
  public:
   HeadlessDisplay(const HeadlessOptions& options, soft::PictureStore& store,
                   soft::SoftSprites& sprites);
@@ -38,9 +39,10 @@ class HeadlessDisplay final : public Display {
   void CloseScreen() override;
 
   void SetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
-  void SetSmoothFiltering(bool smooth) override { smooth_ = smooth; }
+  void SetSmoothFiltering(bool smooth) override;
 
-  // Never sleeps.
+  // Never sleeps. Shows the frame only when its picture differs from the
+  // one shown (or the screen was asked to repaint).
   void Flip() override;
   void Clear(Colour colour) override;
   void DisplaySprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
@@ -67,6 +69,10 @@ class HeadlessDisplay final : public Display {
   int frameRate() const { return frameRate_; }
   bool smoothFiltering() const { return smooth_; }
   std::int64_t flips() const { return flips_; }
+  // Flips that drew and showed a new picture.
+  std::uint64_t renderedFrames() const { return frames_.renderedFrames(); }
+  // The screen lost its picture (a repaint request).
+  void Invalidate() { frames_.Invalidate(); }
   const std::vector<DisplayCall>& lastFrameCalls() const { return lastCalls_; }
   const std::vector<DisplayCall>& currentFrameCalls() const { return calls_; }
   const std::vector<MessageBoxCall>& messageBoxes() const { return messageBoxes_; }
@@ -76,6 +82,8 @@ class HeadlessDisplay final : public Display {
 
  private:
   bool StartScreen(std::int64_t width, std::int64_t height);
+  void RenderClear(Colour colour) override;
+  void RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
   void Composite(soft::Picture& picture, std::int64_t x, std::int64_t y, bool blended);
 
   const HeadlessOptions& options_;
@@ -92,6 +100,7 @@ class HeadlessDisplay final : public Display {
   std::unique_ptr<soft::Picture> back_;
   std::unique_ptr<soft::Picture> front_;
   std::unique_ptr<soft::CairoPicture> backCairo_;
+  soft::FrameRecorder frames_{*this, store_};
 };
 
 }  // namespace orl::platform::headless

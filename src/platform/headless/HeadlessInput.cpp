@@ -19,6 +19,9 @@ void HeadlessInput::ReadFrame(InputFrame& frame) {
   }
   frame = queue_.front();
   queue_.pop_front();
+  for (std::uint8_t i = 0; i < frame.windowEventCount; ++i) {
+    if (frame.windowEvents[i] == WindowEvent::Repaint && onRepaint) onRepaint();
+  }
 }
 
 void HeadlessInput::MovePointer(std::int64_t x, std::int64_t y) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -39,6 +40,10 @@ class HeadlessInput final : public Input {
     return lastPointerMove_;
   }
   std::int64_t framesRead() const { return framesRead_; }
+
+  // Runs when a frame with a repaint request is read: the screen lost its
+  // picture, as a desktop window's does when it is exposed.
+  std::function<void()> onRepaint;
 
  private:
   InputFrame Idle() const;

@@ -27,6 +27,7 @@ struct HeadlessPlatform::Impl {
         sound(options.soundAvailable, options.soundDevice),
         platform{system, clock, random, input, display, sprites, images, fonts, canvas, sound} {
     display.onFlip = [this] { sound.Tick(); };
+    input.onRepaint = [this] { display.Invalidate(); };
   }
   ~Impl() { canvas.StopDrawing(); }
 
@@ -81,6 +82,7 @@ const std::vector<MessageBoxCall>& HeadlessPlatform::messageBoxes() const {
   return impl_->display.messageBoxes();
 }
 std::int64_t HeadlessPlatform::flips() const { return impl_->display.flips(); }
+std::uint64_t HeadlessPlatform::renderedFrames() const { return impl_->display.renderedFrames(); }
 std::int64_t HeadlessPlatform::sleptMs() const { return impl_->clock.sleptMs(); }
 bool HeadlessPlatform::windowOpen() const { return impl_->display.window().open; }
 bool HeadlessPlatform::windowShown() const { return impl_->display.window().shown; }

@@ -95,6 +95,10 @@ class HeadlessPlatform {
   const std::vector<DisplayCall>& lastFrameCalls() const;  // of the last flipped frame
   const std::vector<MessageBoxCall>& messageBoxes() const;
   std::int64_t flips() const;
+  // Flips that showed a new picture: a frame whose calls would put the same
+  // picture on the screen as the one shown is neither drawn nor counted.
+  // A repaint request (SendWindowEvent) makes the next flip show a picture.
+  std::uint64_t renderedFrames() const;
   std::int64_t sleptMs() const;
   bool windowOpen() const;
   bool windowShown() const;

@@ -24,6 +24,7 @@ bool SoftCanvas::StartDrawingSprite(int sprite) {
   StopDrawing();
   Picture* picture = store_.Sprite(sprite);
   if (!picture) return false;
+  store_.BeforeSpriteChange(sprite);
   auto target = std::make_unique<CairoPicture>(*picture);
   if (!target->ok()) return false;
   sprite_ = sprite;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/soft/BmpWriter.h"
+#include "platform/soft/FrameRecorder.h"
 #include "platform/soft/PngDecoder.h"
 
 namespace orl::platform::soft {
@@ -44,12 +45,28 @@ Picture* PictureStore::Sprite(int n) {
   return it == sprites.end() ? nullptr : it->second.get();
 }
 
+const Picture* PictureStore::Sprite(int n) const {
+  auto it = sprites.find(n);
+  return it == sprites.end() ? nullptr : it->second.get();
+}
+
+void PictureStore::BeforeSpriteChange(int n) {
+  if (recorder != nullptr) recorder->BeforeSpriteChange(n);
+}
+
+void PictureStore::EraseSprite(int n) {
+  if (sprites.count(n) == 0) return;
+  BeforeSpriteChange(n);
+  sprites.erase(n);
+}
+
 Picture* PictureStore::Image(int n) {
   auto it = images.find(n);
   return it == images.end() ? nullptr : it->second.get();
 }
 
 Picture& PictureStore::PutSprite(int n, std::unique_ptr<Picture> picture) {
+  BeforeSpriteChange(n);
   Touch(*picture);
   auto& slot = sprites[n];
   slot = std::move(picture);
@@ -76,7 +93,7 @@ bool SoftSprites::CreateFromPng(int sprite, std::span<const std::uint8_t> png, b
   std::unique_ptr<Picture> picture = DecodePng(png, alpha);
   if (!picture) {
     // The number no longer holds the picture it had before.
-    store_.sprites.erase(sprite);
+    store_.EraseSprite(sprite);
     return false;
   }
   store_.PutSprite(sprite, std::move(picture));
@@ -111,7 +128,7 @@ int SoftSprites::CopyNew(int source) {
   return Copy(source, n) ? n : -1;
 }
 
-void SoftSprites::Free(int sprite) { store_.sprites.erase(sprite); }
+void SoftSprites::Free(int sprite) { store_.EraseSprite(sprite); }
 
 bool SoftSprites::Exists(int sprite) { return store_.Sprite(sprite) != nullptr; }
 
@@ -120,6 +137,8 @@ void SoftSprites::Zoom(int sprite, std::int64_t width, std::int64_t height) {
   if (!p || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
     return;
   }
+  if (p->zoomWidth == width && p->zoomHeight == height) return;
+  store_.BeforeSpriteChange(sprite);
   p->zoomWidth = width;
   p->zoomHeight = height;
 }

@@ -51,6 +51,7 @@ std::uint32_t PackPremultiplied(std::uint8_t r, std::uint8_t g, std::uint8_t b, 
 
 class SoftSprites;
 class SoftImages;
+class FrameRecorder;
 
 // Shared by the backends: owns every sprite and image picture.
 class PictureStore {
@@ -59,14 +60,21 @@ class PictureStore {
   std::map<int, std::unique_ptr<Picture>> images;
   int nextFreeSprite = 1000;  // numbers chosen by the service start above the fixed ones
   std::uint64_t lastVersion = 0;
+  // The open screen's frames: told before any sprite changes.
+  FrameRecorder* recorder = nullptr;
 
   Picture* Sprite(int n);
+  const Picture* Sprite(int n) const;
   Picture* Image(int n);
   // Marks the picture's pixels as changed.
   void Touch(Picture& picture) { picture.version = ++lastVersion; }
+  // Every change of a sprite (pixels, size, zoom, freeing) is announced
+  // first, while it still shows what the frames so far displayed.
+  void BeforeSpriteChange(int n);
   // Stores a new sprite or image under a number, replacing what was there.
   Picture& PutSprite(int n, std::unique_ptr<Picture> picture);
   Picture& PutImage(int n, std::unique_ptr<Picture> picture);
+  void EraseSprite(int n);
   // The lowest free sprite number from nextFreeSprite upward.
   int FreeSpriteNumber() const;
 };
