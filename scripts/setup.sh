@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   dpkg-dev groff-base man-db binutils
+  locales
 )
 
 missing=()
@@ -28,12 +29,32 @@ done
 # npm fetches the font; the machine may already have Node.js from elsewhere.
 command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The tests run the game under the locales of its eight languages, most of
+# which write the decimal point as a comma. Generated only when missing.
+missing_locales=()
+for name in en_GB de_DE fr_FR es_ES it_IT nl_NL pl_PL pt_BR; do
+  locale -a 2>/dev/null | grep -qx "$name.utf8" || missing_locales+=("$name")
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "generating locales: ${missing_locales[*]}"
+  for name in "${missing_locales[@]}"; do
+    # Listed in /etc/locale.gen, so that a later locale-gen keeps them.
+    if grep -q "^# *$name.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+      "${sudo_cmd[@]}" sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$name.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
 
 if [ -x scripts/fetch-font.sh ]; then

@@ -93,12 +93,6 @@ inline void StartToMainMenu(test::TestGame& t) {
   ASSERT_EQ(t.game->shell.ScreenState, MainMenu);
 }
 
-// The width of a text in a font slot, as the builders measure it.
-inline std::int64_t LabelWidth(Game& game, int font, const std::string& key) {
-  game.canvas().SelectFont(font);
-  return game.canvas().TextWidth(game.languages.Text(key));
-}
-
 // A point strictly inside a rectangle.
 inline std::pair<std::int64_t, std::int64_t> Centre(const ButtonRecord& r) {
   return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};

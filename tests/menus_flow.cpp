@@ -80,14 +80,16 @@ TEST(TitleSequence, SplashThenStillLogoThenShrinkWithTheMainMenuSlidingUp) {
   EXPECT_EQ(g.sprites().Width(SpriteLogo), 19 * 25);
   EXPECT_EQ(g.layout.LogoX, 960 - (19 * 25) / 2);
   EXPECT_EQ(g.menus.MainMenu.Y, 406);
-  EXPECT_EQ(g.menus.MainMenuButtons[1].Top, 120);  // still relative to the panel
+  // Still relative to the panel: the START pill's top row is 650 x 260 /
+  // 1404 + 66 x 8 / 132 = 120 + 4 below the panel's top.
+  EXPECT_EQ(g.menus.MainMenuButtons[1].Top, 120 + 4 - 1);
 
   t.Frames(1);  // the intro's 126th frame
   EXPECT_EQ(g.shell.ScreenState, MainMenu);
   EXPECT_EQ(g.menus.TitleFrameCount, 0);
   EXPECT_EQ(g.menus.MainMenu.SlideCounter, 0);
-  EXPECT_EQ(g.menus.MainMenuButtons[1].Top, 526);
-  EXPECT_EQ(g.menus.MainMenuButtons[6].Bottom, 896 + 45);
+  EXPECT_EQ(g.menus.MainMenuButtons[1].Top, 526 + 4 - 1);
+  EXPECT_EQ(g.menus.MainMenuButtons[6].Bottom, 896 + 62);  // after row 61.5 of the picture
   t.Frames(2);  // a frame is shown by the next frame's flip
   EXPECT_TRUE(Shown(t, SpritePointer));
   EXPECT_EQ(t.host->lastFrameCalls().back().sprite, SpritePointer);

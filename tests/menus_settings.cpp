@@ -12,7 +12,6 @@ namespace {
 
 using menus_test::ClickOn;
 using menus_test::CountLines;
-using menus_test::LabelWidth;
 using menus_test::RunToRest;
 using menus_test::RunToState;
 using platform::Key;
@@ -53,7 +52,9 @@ void Point(TestGame& t, int row) {
 }
 
 TEST(SettingsScreen, RowsCycleAndTheSizeRowFadesOutsideWindowedMode) {
-  TestGame t(InMode(0, 1));
+  test::TestGameOptions options = InMode(0, 1);
+  options.host.desktop = {4096, 2304};  // room for a window of every listed size
+  TestGame t(options);
   OpenSettingsScreen(t);
   Game& g = *t.game;
   const SettingsScreenState& s = g.menus.Settings;
@@ -171,8 +172,8 @@ TEST(SettingsScreen, MusicSoundsAndLanguageApplyWithoutReopening) {
   EXPECT_LT(s.Panel.SlideCounter, 0);
 
 
-  // Every panel speaks German now; the main menu's rectangles follow the
-  // new label widths and stay where the menu rests.
+  // Every panel speaks German now; the main menu's rectangles are still its
+  // pills (whatever the labels' widths) where the menu rests.
   EXPECT_EQ(g.languages.Text("tMenuSTART"), "LOS GEHT ES JETZT");
   ASSERT_TRUE(RunToState(t, MainMenu));
   ASSERT_TRUE(RunToRest(t, g.menus.MainMenu));
@@ -181,16 +182,15 @@ TEST(SettingsScreen, MusicSoundsAndLanguageApplyWithoutReopening) {
                                            "tMenuSETTINGS", "tMenuHELP", "tMenuCREDITS",
                                            "tMenuQUIT"};
   for (int i = 1; i <= 6; ++i) {
-    const std::int64_t lw = LabelWidth(g, 0, keys[i]);
     const ButtonRecord& b = g.menus.MainMenuButtons[i];
-    EXPECT_EQ(b.Left, 703 + 515 * (515 - lw / 2) / 1030) << keys[i];
-    EXPECT_EQ(b.Right, 703 + 515 * (515 + lw - lw / 2) / 1030) << keys[i];
-    EXPECT_EQ(b.Top, tops[i]);
-    EXPECT_EQ(b.Bottom, tops[i] + 45);
+    EXPECT_EQ(b.Left, 703 + 48 - 1) << keys[i];
+    EXPECT_EQ(b.Right, 703 + 467) << keys[i];
+    EXPECT_EQ(b.Top, tops[i] + 4 - 1);
+    EXPECT_EQ(b.Bottom, tops[i] + 62);
     EXPECT_EQ(b.Y, tops[i]);
   }
-  EXPECT_LT(g.menus.MainMenuButtons[1].Left, englishStart.Left);
-  EXPECT_GT(g.menus.MainMenuButtons[1].Right, englishStart.Right);
+  EXPECT_EQ(g.menus.MainMenuButtons[1].Left, englishStart.Left);
+  EXPECT_EQ(g.menus.MainMenuButtons[1].Right, englishStart.Right);
 
   // Music back on: the title music starts again on a new channel.
   OpenSettingsScreen(t);
@@ -256,8 +256,9 @@ TEST(SettingsScreen, ANewWindowSizeReopensTheScreenAndPlaysTheIntroAgain) {
   // The intro runs again and the main menu is laid out for 768 lines.
   ASSERT_TRUE(RunToState(t, MainMenu, 200));
   EXPECT_EQ(g.menus.MainMenu.Y, 769 - 25 * 19);
-  EXPECT_EQ(g.menus.MainMenuButtons[1].Top, 378);
-  EXPECT_EQ(g.menus.MainMenuButtons[6].Bottom, 637 + 32);
+  // Button pictures 366 x 47: the pills from row 2.8 to 43.8 of each.
+  EXPECT_EQ(g.menus.MainMenuButtons[1].Top, 378 + 2 - 1);
+  EXPECT_EQ(g.menus.MainMenuButtons[6].Bottom, 637 + 44);
   EXPECT_EQ(g.menus.Settings.Panel.Y, 769);
   EXPECT_EQ(g.menus.Settings.Panel.SlideCounter, 0);
 }

@@ -12,6 +12,7 @@
 
 #include "display/pack/DataPack.h"
 #include "pack_test_bytes.h"
+#include "support/FifoGuard.h"
 
 namespace orl {
 namespace {
@@ -68,6 +69,35 @@ TEST_F(DataPackTest, StoredEntryComesBackByteForByteInBothFormats) {
     EXPECT_EQ(UnpackFrom(pack, "a.png", 100), kHello) << format;
     EXPECT_EQ(UnpackFrom(pack, "b.bin", 300), binary) << format;
     EXPECT_EQ(UnpackFrom(pack, "empty", 0), Bytes{}) << format;
+  }
+}
+
+// Only a regular file (or a link to one) is a pack. A FIFO, a folder or a
+// device in its place is unreadable, and a FIFO is never waited for.
+TEST_F(DataPackTest, OnlyARegularFileOpensAndNothingWaitsForAWriter) {
+  const std::string pack = Write(PackBytes(2, {Stored("a.png", kHello)}));
+  const std::string link = (dir_ / "link.data").string();
+  std::filesystem::create_symlink(pack, link);
+  const std::string fifo = (dir_ / "fifo.data").string();
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  const std::string folder = (dir_ / "folder.data").string();
+  std::filesystem::create_directory(folder);
+
+  struct Case {
+    std::string path;
+    bool opens;
+  };
+  const Case cases[] = {{pack, true}, {link, true}, {fifo, false}, {folder, false}, {"/dev/zero", false}};
+  for (const Case& c : cases) {
+    DataPack reader;
+    const auto opened = test::ReadWithoutWriter(fifo, [&] { return reader.Open(c.path); });
+    EXPECT_FALSE(opened.waited) << c.path;
+    EXPECT_EQ(opened.result, c.opens) << c.path;
+    EXPECT_EQ(reader.IsOpen(), c.opens) << c.path;
+    if (c.opens) {
+      Bytes buffer(100);
+      EXPECT_EQ(reader.Unpack("a.png", buffer.data(), buffer.size()), kHello.size()) << c.path;
+    }
   }
 }
 

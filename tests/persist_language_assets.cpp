@@ -121,7 +121,50 @@ TEST_P(LanguageAsset, ButtonLabelsAreShortCapitals) {
   }
 }
 
+// The star total reads like the other counts: the number and a word for
+// the stars, not a bare fraction.
+TEST_P(LanguageAsset, StarTotalNamesTheStars) {
+  Languages languages;
+  ASSERT_EQ(LoadLanguage(languages, kFolder, GetParam()), 1);
+  const std::string& total = languages.Text("tGcSTARS");
+  std::size_t letters = 0;
+  for (unsigned char c : total) letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+  EXPECT_GE(letters, 5u) << total;
+  EXPECT_EQ(total.find('/'), std::string::npos) << total;
+}
+
 INSTANTIATE_TEST_SUITE_P(All, LanguageAsset, testing::ValuesIn(kLanguages));
+
+// Every text of a language file in one string, one text a line.
+std::string AllTexts(const std::string& id) {
+  TextFile file;
+  std::string texts;
+  if (!file.Open(kFolder + "/" + id + ".language")) return texts;
+  file.WalkKeys([&](const std::string&, const std::string&, const std::string& value) {
+    texts += value + "\n";
+  });
+  return texts;
+}
+
+TEST(LanguageAssets, BrazilianPortugueseUsesBrazilianWords) {
+  const std::string texts = AllTexts("pt_BR");
+  ASSERT_FALSE(texts.empty());
+  // European Portuguese where Brazil says coletar, tela, arquivo, usuário, salvar.
+  for (const char* european : {"recolh", "ecrã", "ficheiro", "utilizador", "guardar"})
+    EXPECT_EQ(texts.find(european), std::string::npos) << european;
+}
+
+TEST(LanguageAssets, FrenchPutsANoBreakSpaceBeforeTallPunctuation) {
+  const std::string texts = AllTexts("fr_FR");
+  ASSERT_FALSE(texts.empty());
+  const std::string noBreakSpace = "\xC2\xA0";
+  for (std::size_t at = texts.find_first_of("!?:;"); at != std::string::npos;
+       at = texts.find_first_of("!?:;", at + 1)) {
+    SCOPED_TRACE(texts.substr(at >= 20 ? at - 20 : 0, 24));
+    ASSERT_GE(at, 2u);
+    EXPECT_EQ(texts.substr(at - 2, 2), noBreakSpace);
+  }
+}
 
 TEST(LanguageAssets, BuiltArchiveHoldsTheSameLanguages) {
   const std::string archive = std::string(ORL_BIN_DIR) + "/Orlimen.languages";

@@ -13,6 +13,7 @@
 #include "persist/BucketMap.h"
 #include "persist/Languages.h"
 #include "persist_TempFolder.h"
+#include "support/FifoGuard.h"
 
 namespace orl {
 namespace {
@@ -120,6 +121,36 @@ TEST(Languages, MissingOrEmptySourceListsNothing) {
   EXPECT_EQ(LoadLanguage(languages, folder.File("Orlimen.languages"), "en_GB"), 0);
   EXPECT_TRUE(languages.LanguageList.empty());
   EXPECT_EQ(LanguageIndex(languages, "en_GB"), 0);
+}
+
+// A source that is neither a folder nor a regular file is unreadable, and a
+// FIFO is never waited for: as the source itself, or as a language file.
+TEST(Languages, AFifoIsUnreadableAndNeverWaitedFor) {
+  test::TempFolder folder;
+  const std::string source = folder.File("Orlimen.languages");
+  ASSERT_TRUE(test::MakeFifo(source));
+  Languages languages;
+  auto scanned = test::ReadWithoutWriter(source, [&] { return ScanLanguages(languages, source); });
+  EXPECT_FALSE(scanned.waited);
+  EXPECT_EQ(scanned.result, 0);
+  auto loaded = test::ReadWithoutWriter(source, [&] { return LoadLanguage(languages, source, "en_GB"); });
+  EXPECT_FALSE(loaded.waited);
+  EXPECT_EQ(loaded.result, 0);
+  EXPECT_TRUE(languages.LanguageList.empty());
+
+  fs::remove(source);
+  fs::create_directory(source);
+  test::WriteBytes(source + "/en_GB.language", LanguageFile("English", "tMenuQUIT = QUIT\n"));
+  ASSERT_TRUE(test::MakeFifo(source + "/de_DE.language"));
+  scanned = test::ReadWithoutWriter(source + "/de_DE.language",
+                                    [&] { return ScanLanguages(languages, source); });
+  EXPECT_FALSE(scanned.waited);
+  EXPECT_EQ(Ids(languages), (std::vector<std::string>{"en_GB"}));
+  loaded = test::ReadWithoutWriter(source + "/de_DE.language",
+                                   [&] { return LoadLanguage(languages, source, "de_DE"); });
+  EXPECT_FALSE(loaded.waited);
+  EXPECT_EQ(loaded.result, 0);
+  EXPECT_EQ(languages.Text("tMenuQUIT"), "");
 }
 
 TEST(Languages, LoadingFillsTheMapFromEveryGroup) {

@@ -147,7 +147,7 @@ TEST_F(InputFiles, ARecordedRunReplaysFrameByFrame) {
   headless.SetScreenActive(false);
   headless.PressRight();
   InputFrame many;
-  for (int i = 0; i < 16; ++i) many.AddWindowEvent(static_cast<WindowEvent>(i % 6));
+  for (int i = 0; i < 16; ++i) many.AddWindowEvent(static_cast<WindowEvent>(i % 7));
   many.mouseX = 123456789012;
   headless.QueueFrame(many);
 
@@ -182,13 +182,14 @@ TEST_F(InputFiles, FramesAreReadableLines) {
   f.held.set(static_cast<std::size_t>(Key::KeypadMinus));
   f.AddWindowEvent(WindowEvent::Activated);
   f.AddWindowEvent(WindowEvent::CloseRequested);
-  EXPECT_EQ(FormatInputFrame(f), "1 640 360 1 0 100000 000001 1,5");
+  f.AddWindowEvent(WindowEvent::EndRequested);
+  EXPECT_EQ(FormatInputFrame(f), "1 640 360 1 0 100000 000001 1,5,6");
   EXPECT_EQ(FormatInputFrame(InputFrame{}), "1 0 0 0 0 000000 000000 -");
 }
 
 TEST_F(InputFiles, BrokenLinesAreRefused) {
   for (const char* line : {"", "1 2 3", "2 0 0 0 0 000000 000000 -", "1 0 0 0 0 00000 000000 -",
-                           "1 0 0 0 0 000000 000000 6", "1 0 0 0 0 000000 000000 ,",
+                           "1 0 0 0 0 000000 000000 7", "1 0 0 0 0 000000 000000 ,",
                            "1 x 0 0 0 000000 000000 -", "1 0 0 0 0 000000 000000 - extra",
                            "1 0 0 0 0 000000 000200 -"}) {
     EXPECT_FALSE(ParseInputFrame(line).has_value()) << line;

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/soft/HeldFiles.h"
 #include "platform/soft/SoftCanvas.h"
 #include "platform/soft/SoftFonts.h"
 #include "platform/soft/SoftImages.h"
@@ -289,6 +290,43 @@ TEST_F(PlatformFontFile, RegistrationIsPrivateToOneFontService) {
   ASSERT_TRUE(registered.RegisterFontFile(fontFile));
   EXPECT_TRUE(registered.FamilyAvailable("Orltst Sans Mono"));
   EXPECT_FALSE(other.FamilyAvailable("Orltst Sans Mono"));
+}
+
+// The game's font is held in memory, not in a folder: fontconfig, pango and
+// cairo read it by the path the holder gives, and it is gone with the holder.
+TEST_F(PlatformFontFile, AFontHeldInMemoryRegistersAndDraws) {
+  std::string held;
+  {
+    std::ifstream in(fontFile, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(bytes.size(), 1000u);
+    std::filesystem::remove(fontFile);  // the only copy is now the held one
+    HeldFiles files;
+    held = files.Hold("Orltst-Mono.ttf", bytes);
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(std::filesystem::read_symlink(held).string().rfind("/memfd:Orltst-Mono.ttf", 0), 0u);
+    EXPECT_EQ(std::filesystem::file_size(held), bytes.size());
+    {
+      PictureStore store;
+      SoftSprites sprites(store);
+      SoftFonts fonts;
+      SoftCanvas canvas(store, fonts);
+      ASSERT_TRUE(fonts.RegisterFontFile(held));
+      EXPECT_TRUE(fonts.Load(0, "Orltst", 40, false));
+      EXPECT_TRUE(LooksMonospaced(canvas, 0));
+      ASSERT_TRUE(sprites.CreateEmpty(1, 400, 80, true));
+      ASSERT_TRUE(canvas.StartDrawingSprite(1));
+      canvas.SelectFont(0);
+      canvas.DrawText(0, 0, "MMMM");
+      canvas.StopDrawing();
+      EXPECT_TRUE(InkOf(*store.Sprite(1)).any());
+    }
+  }
+  // The descriptor went with the holder (and a later file may reuse its
+  // number): whatever the path opens now is not the font.
+  std::error_code error;
+  const std::filesystem::path now = std::filesystem::read_symlink(held, error);
+  EXPECT_TRUE(error || now.string().rfind("/memfd:Orltst-Mono.ttf", 0) != 0) << now;
 }
 
 TEST_F(PlatformFontFile, FilesThatAreNoFontsAreRefused) {

@@ -58,17 +58,18 @@ TEST_F(PlayResults, LevelPanelComesToRestAboutTheMiddle) {
   EXPECT_EQ(panel.X, 960 - 257);
   EXPECT_EQ(panel.SlideStep, (1080 + 325 - 540) / 25 + 1);
   EXPECT_EQ(panel.Y, 1081 - 25 * panel.SlideStep);
-  const std::int64_t base = 1080 - 25 * panel.SlideStep;
   const std::int64_t rows[] = {740, 900, 1060};
   for (int slot = 1; slot <= 3; ++slot) {
     SCOPED_TRACE(slot);
     const ButtonRecord& b = Finished(slot);
     EXPECT_EQ(b.X, panel.X);
     EXPECT_EQ(b.Y, panel.Y + 650 * rows[slot - 1] / 1404);
-    EXPECT_EQ(b.Top, base + 650 * rows[slot - 1] / 1404);
-    EXPECT_EQ(b.Bottom - b.Top, 45);  // round(515 * 90 / 1030)
-    EXPECT_LT(b.Left, 960);
-    EXPECT_GT(b.Right, 960);
+    // The button picture is 515 x 66; its pill covers 48..467 across and
+    // 4..61.5 down.
+    EXPECT_EQ(b.Top, b.Y + 4 - 1);
+    EXPECT_EQ(b.Bottom, b.Y + 62);
+    EXPECT_EQ(b.Left, panel.X + 48 - 1);
+    EXPECT_EQ(b.Right, panel.X + 467);
     EXPECT_EQ(f.game().sprites().Width(static_cast<int>(b.Sprite)), 515);
   }
 }
@@ -234,12 +235,14 @@ TEST_F(PlayResults, GameCompleteCloseAreaGeometry) {
   const std::int64_t width = 650 * 1263 / 1120;
   EXPECT_EQ(f.game().sprites().Width(SpriteGameCompletePanel), width);
   EXPECT_EQ(panel.X, 960 - width / 2);
-  const std::int64_t base = 1080 - 25 * panel.SlideStep;
+  // The close mark (1129, 98)-(1245, 214) of the panel at rest: its first
+  // pixel strictly inside, the one after its last (rounded up) the edge.
+  const std::int64_t rest = 1081 - 25 * panel.SlideStep;
   const ButtonRecord& close = f.play().GameCompleteClose;
-  EXPECT_EQ(close.Left, panel.X + width * 1129 / 1263);
-  EXPECT_EQ(close.Right, panel.X + width * 1245 / 1263);
-  EXPECT_EQ(close.Top, base + 650 * 97 / 1120);
-  EXPECT_EQ(close.Bottom, base + 650 * 216 / 1120);
+  EXPECT_EQ(close.Left, panel.X + width * 1129 / 1263 - 1);
+  EXPECT_EQ(close.Right, panel.X + (width * 1245 + 1262) / 1263);
+  EXPECT_EQ(close.Top, rest + 650 * 98 / 1120 - 1);
+  EXPECT_EQ(close.Bottom, rest + (650 * 214 + 1119) / 1120);
   // A click during the slide-in does nothing.
   f.tg.Click(MidX(close), MidY(close));
   f.tg.Frames(30);

@@ -63,6 +63,34 @@ TEST(MainLoop, CloseRequestEndsTheLoopAfterTheFrameInWindowModesOnly) {
   }
 }
 
+// A termination signal reaches the game as a request to end: in every mode
+// and every screen the frame runs to its end, then the game saves.
+TEST(MainLoop, ARequestToEndEndsTheLoopAfterTheFrameInEveryModeAndScreen) {
+  const std::int64_t screens[] = {Splash,       TitleIntro, MainMenu,        LevelSelect,
+                                  Settings,     GetReady,   Playing,         InGameMenu,
+                                  LevelFinished, GameComplete};
+  for (int mode : {0, 1, 2}) {
+    TestGame t(InMode(mode));
+    ASSERT_TRUE(t.Start());
+    for (std::int64_t screen : screens) {
+      t.game->shell.ScreenState = screen;
+      t.game->shell.QuitRequested = 0;
+      t.game->settings.Sounds = 1;
+      // N in the same frame: its key is still handled (not in Settings, and
+      // not when the screen is inactive, which this run also tries).
+      platform::InputFrame frame;
+      frame.screenActive = screen != Playing;
+      frame.released.set(static_cast<std::size_t>(Key::N));
+      frame.AddWindowEvent(WindowEvent::EndRequested);
+      t.host->QueueFrame(frame);
+      t.Frames(1);
+      EXPECT_EQ(t.game->shell.QuitRequested, 1) << "mode " << mode << " screen " << screen;
+      const bool keysRead = frame.screenActive && screen != Settings;
+      EXPECT_EQ(t.game->settings.Sounds, keysRead ? 0 : 1) << "mode " << mode << " screen " << screen;
+    }
+  }
+}
+
 TEST(MainLoop, BorderlessFocusLossMinimisesUnlessAReopenJustHappened) {
   TestGame t(InMode(2));
   ASSERT_TRUE(t.Start());

@@ -238,6 +238,26 @@ TEST(Startup, SoundFailureIsTheSubsystemError) {
   EXPECT_EQ(t.LogLines().back(), "InitSound:\t\tFAILED");
 }
 
+// A player without a sound device still plays, muted; the log tells them.
+TEST(Startup, WithoutASoundDeviceTheLogSaysFailedAndTheGamePlaysMuted) {
+  TestGameOptions options = WithLog();
+  options.host.soundDevice = false;
+  TestGame t(options);
+  t.ToMainMenu();
+  EXPECT_EQ(t.game->shell.ScreenState, MainMenu);
+  EXPECT_TRUE(t.host->messageBoxes().empty());
+  t.TapKey(platform::Key::M);
+  t.Quit();
+  const std::vector<std::string> lines = t.LogLines();
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != TT("InitMouse:", "OK")) ++at;
+  ASSERT_LT(at + 2, lines.size());
+  EXPECT_EQ(lines[at + 1], TT("InitSound:", "FAILED"));
+  EXPECT_EQ(lines[at + 2].rfind("ScreenWidth:", 0), 0u) << lines[at + 2];
+  EXPECT_NE(test::ReadFile(t.homeDir + ".Kelvaro/Orlimen/Orlimen.prefs").find("Music = 0"),
+            std::string::npos);
+}
+
 TEST(Startup, WindowedModeOpensTheChosenSizeAndShowsTheWindow) {
   TestGameOptions options = WithLog();
   options.prefsNextToProgram = "[Settings]\nGameScreen = 1\nResolution = 4\n";

@@ -10,4 +10,8 @@ if(NOT result EQUAL 0 OR NOT EXISTS ${fetched})
   file(REMOVE ${OUT})
   return()
 endif()
+# Not every generator makes the folders of a rule's outputs (Ninja does,
+# Unix Makefiles do not): the rule makes its own.
+get_filename_component(out_dir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${out_dir})
 file(COPY_FILE ${fetched} ${OUT} ONLY_IF_DIFFERENT)

@@ -13,7 +13,7 @@ struct AssetState {
   // Slot i - 1 holds tile i after loading; shuffled by every board start.
   std::array<std::int64_t, kTileCount> TileSprites{};
   std::int64_t ScreenOpen = 0;   // the screen-open result
-  std::string FontFilePath;      // the temporary copy of the pack's font
+  std::string FontFilePath;      // where the platform holds the pack's font
 };
 
 }  // namespace orl

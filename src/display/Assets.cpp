@@ -51,29 +51,6 @@ std::span<const std::uint8_t> Take(Game& game, DataPack& pack, LoadBuffer& buffe
   return {buffer.bytes.get(), *produced};
 }
 
-// A temporary copy of the font for the text service, created exclusively
-// under a fresh name so that no existing file or link is ever opened.
-std::string WriteFontCopy(Game& game, std::span<const std::uint8_t> bytes) {
-  const platform::LocalTime now = game.platform.clock.Now();
-  const std::string dir = game.platform.system.TempDir();
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    char name[96];
-    std::snprintf(name, sizeof name, "orlimen-%02d%02d%02d-%d-Baloo-Regular.ttf", now.hour,
-                  now.minute, now.second, attempt);
-    const std::string path = dir + name;
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (file == nullptr) continue;
-    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-    const bool closed = std::fclose(file) == 0;
-    if (written == 0 || written != bytes.size() || !closed) {
-      std::remove(path.c_str());
-      return {};
-    }
-    return path;
-  }
-  return {};
-}
-
 struct SoundEntry {
   const char* entry;
   int number;
@@ -150,30 +127,29 @@ constexpr SmallPicture kLastPictures[] = {
     {"settings_template.png", false, SpriteSettingsTemplate, After::Nothing, 0},
 };
 
+// A screen-sized picture covers the whole screen: the sprite is as large
+// as the screen and the zoomed picture is drawn into it, centred.
 void LoadScreenPicture(Game& game, DataPack& pack, const ScreenPicture& picture) {
   const std::string logName = picture.logName;
   LoadBuffer buffer(kScreenBuffer);
   if (!buffer.Allocated()) AssetFailed(game, "memory - " + logName);
-  game.log.LogWrite(AspectLogText(game.layout.AspectRatio));
+  const Layout& layout = game.layout;
+  game.log.LogWrite(AspectLogText(layout.AspectRatio));
 
-  const std::string entry =
-      std::string(picture.prefix) + AspectSuffix(game.layout.AspectRatio) + ".png";
+  const std::string entry = std::string(picture.prefix) +
+                            AspectSuffix(ArtworkClass(layout.ScreenWidth, layout.ScreenHeight)) +
+                            ".png";
   const auto bytes = Take(game, pack, buffer, entry, entry);
   platform::Images& images = game.images();
   if (!images.CreateFromPng(kScratchImage, bytes)) AssetFailed(game, "image - " + logName);
 
-  const std::int64_t width = game.layout.ScreenWidth;
-  const std::int64_t ownWidth = images.Width(kScratchImage);
-  const std::int64_t ownHeight = images.Height(kScratchImage);
-  if (ownWidth != width && ownWidth > 0) {
-    const std::int64_t height = RoundSingle(static_cast<double>(ownHeight) /
-                                            static_cast<double>(ownWidth) *
-                                            static_cast<double>(width));
-    images.Resize(kScratchImage, width, height);
-  }
-  if (game.sprites().CreateEmpty(picture.sprite, width, images.Height(kScratchImage), false) &&
+  const Backdrop shown = CoverScreen(layout.ScreenWidth, layout.ScreenHeight,
+                                     images.Width(kScratchImage), images.Height(kScratchImage));
+  if (shown.width != images.Width(kScratchImage) || shown.height != images.Height(kScratchImage))
+    images.Resize(kScratchImage, shown.width, shown.height);
+  if (game.sprites().CreateEmpty(picture.sprite, layout.ScreenWidth, layout.ScreenHeight, false) &&
       game.canvas().StartDrawingSprite(picture.sprite)) {
-    game.canvas().DrawImage(kScratchImage, 0, 0);
+    game.canvas().DrawImage(kScratchImage, shown.x, shown.y);
     game.canvas().StopDrawing();
   }
   images.Free(kScratchImage);
@@ -311,7 +287,11 @@ void LoadFontAndSounds(Game& game) {
     LoadBuffer buffer(kBigBuffer);
     if (!buffer.Allocated()) AssetFailed(game, "font");
     const auto bytes = Take(game, pack, buffer, "Baloo-Regular.ttf", "font");
-    game.assets.FontFilePath = WriteFontCopy(game, bytes);
+    // The text service reads the font from a file. It is held by the
+    // platform, not written into the temporary folder, so that no end of the
+    // program, however abrupt, leaves a copy behind.
+    if (!bytes.empty())
+      game.assets.FontFilePath = game.platform.system.HoldFile("Baloo-Regular.ttf", bytes);
     if (game.assets.FontFilePath.empty()) AssetFailed(game, "font");
     game.fonts().RegisterFontFile(game.assets.FontFilePath);
   }

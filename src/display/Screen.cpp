@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/WindowSizes.h"
 #include "shell/Fatal.h"
 #include "shell/Game.h"
 
@@ -12,9 +13,26 @@ namespace {
 const char* const kModeLabels[] = {"Opening screen (Fullscreen):", "Opening screen (Windowed):",
                                    "Opening screen (Borderless):"};
 
+std::string SizeText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The stored window size, or the largest listed one that fits the desktop
+// when it does not (logged); the stored setting is left as it is.
+void TakeWindowSize(Game& game) {
+  std::int64_t& width = game.layout.ScreenWidth;
+  std::int64_t& height = game.layout.ScreenHeight;
+  std::int64_t storedWidth = 0, storedHeight = 0;
+  ResolutionSize(game.settings.Resolution, storedWidth, storedHeight);
+  ResolutionSize(FittingResolution(game, game.settings.Resolution), width, height);
+  if (width != storedWidth || height != storedHeight)
+    game.log.LogWrite(LogLine("Window too large (" + SizeText(storedWidth, storedHeight) + "):",
+                              SizeText(width, height)));
+}
+
 void TakeScreenSize(Game& game) {
   if (game.settings.GameScreen == 1) {
-    ResolutionSize(game.settings.Resolution, game.layout.ScreenWidth, game.layout.ScreenHeight);
+    TakeWindowSize(game);
   } else {
     const platform::Size desktop = game.display().DesktopSize();
     game.layout.ScreenWidth = desktop.width;
@@ -48,8 +66,7 @@ void QueryScreenSize(Game& game) {
   game.layout.ScreenHeight = desktop.height;
   game.log.LogWrite(LogLine("ScreenWidth:", std::to_string(desktop.width)));
   game.log.LogWrite(LogLine("ScreenHeight:", std::to_string(desktop.height)));
-  if (game.settings.GameScreen == 1)
-    ResolutionSize(game.settings.Resolution, game.layout.ScreenWidth, game.layout.ScreenHeight);
+  if (game.settings.GameScreen == 1) TakeWindowSize(game);
 }
 
 std::int64_t OpenGameScreen(Game& game) {

@@ -1,7 +1,9 @@
 #include "display/Text.h"
 
+#include <algorithm>
 #include <string>
 
+#include "display/PanelArt.h"
 #include "shell/Game.h"
 
 namespace orl {
@@ -67,11 +69,13 @@ void LoadFonts(Game& game) {
 }
 
 void DrawPanelTitle(Game& game, std::int64_t panelWidth, std::int64_t titleY,
-                    const std::string& text) {
+                    const std::string& text, std::int64_t clearLeftOf) {
   platform::Canvas& canvas = game.canvas();
   const std::int64_t tw = canvas.TextWidth(text);
   const std::int64_t th = canvas.TextHeight(text);
-  const std::int64_t x = panelWidth / 2 - tw / 2;
+  std::int64_t x = panelWidth / 2 - tw / 2;
+  if (clearLeftOf > 0)
+    x = std::min(x, clearLeftOf - art::kTitleMarkGap - kTitleShadowOffset - tw);
   canvas.DrawText(x + kTitleShadowOffset, titleY + kTitleShadowOffset - th / 2, text,
                   ShadowColour);
   canvas.DrawText(x, titleY - th / 2, text);

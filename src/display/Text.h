@@ -19,8 +19,11 @@ inline constexpr platform::Colour DisabledColour{95, 95, 95, 95};
 void LoadFonts(Game& game);
 
 // Panel title with its shadow, centred on the panel's width, on line titleY.
+// On a panel with a close mark on its awning, a title too long to clear the
+// mark when centred moves left just enough to keep its shadow a gap away
+// from the mark's left edge clearLeftOf (design x).
 void DrawPanelTitle(Game& game, std::int64_t panelWidth, std::int64_t titleY,
-                    const std::string& text);
+                    const std::string& text, std::int64_t clearLeftOf = 0);
 
 // Word-wrapped text; align 0 centred, 1 right, other left. Returns the y of
 // the last line drawn.

@@ -24,9 +24,8 @@ constexpr std::int64_t kTitleY = 115;
 constexpr std::int64_t kHeightPercent = 65;
 constexpr std::int64_t kAllStars = 75;
 
-// The close mark, in design units of a 1263 x 1120 picture.
+// The close mark is in design units of a 1263 x 1120 picture.
 constexpr PanelSize kDesignSize{1263, 1120};
-constexpr DesignRect kCloseMark{1129, 97, 1245, 216};
 
 struct Line {
   std::int64_t top;
@@ -53,7 +52,8 @@ std::int64_t StarTotal(const LevelState& levels) {
 void DrawTexts(Game& game, std::int64_t width, std::int64_t total) {
   platform::Canvas& canvas = game.canvas();
   canvas.SelectFont(kTitleFont);
-  DrawPanelTitle(game, width, kTitleY, game.languages.Text("tGcCONGRATULATIONS"));
+  DrawPanelTitle(game, width, kTitleY, game.languages.Text("tGcCONGRATULATIONS"),
+                 art::kGameCompleteClose.left);
   canvas.SelectFont(kTextFont);
   for (const Line& line : kLines) {
     if (line.onlyWithoutAllStars && total == kAllStars) continue;
@@ -103,8 +103,8 @@ void BuildGameComplete(Game& game) {
   PanelState& panel = game.play.GameCompletePanel;
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepToMiddle(screenHeight, zoomed.height);
-  SetAreaRect(game.play.GameCompleteClose, panel.X, RestBase(screenHeight, panel.SlideStep),
-              zoomed, kDesignSize, kCloseMark);
+  SetDrawnRect(game.play.GameCompleteClose, panel.X, RestTop(screenHeight, panel.SlideStep),
+               zoomed, kDesignSize, art::kGameCompleteClose);
 }
 
 void OpenGameComplete(Game& game) {

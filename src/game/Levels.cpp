@@ -57,8 +57,6 @@ constexpr QuickBoardRow kQuickBoard[] = {
     {12, 24, 288, 18, 108, 219, 288}, // INSANE
 };
 
-constexpr const char* kScoresFile = "Orlimen.scores";
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool EndsLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
@@ -186,7 +184,7 @@ bool LoadScores(LevelState& levels, const std::string& dir) {
   return true;
 }
 
-bool SaveScores(const LevelState& levels, const std::string& dir) {
+SaveOutcome SaveScores(const LevelState& levels, const std::string& dir) {
   return WriteFileSafely(dir + kScoresFile, ScoresText(levels));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "persist/SafeFile.h"
+
 namespace orl {
 
 struct Game;
@@ -64,9 +66,11 @@ void BuildLevelTable(LevelState& levels);
 bool NextLevel(std::int64_t column, std::int64_t row, std::int64_t& nextColumn,
                std::int64_t& nextRow);
 
+inline constexpr const char* kScoresFile = "Orlimen.scores";
+
 // dir ends with "/"; the file is dir + "Orlimen.scores".
 bool LoadScores(LevelState& levels, const std::string& dir);
-bool SaveScores(const LevelState& levels, const std::string& dir);
+SaveOutcome SaveScores(const LevelState& levels, const std::string& dir);
 
 // The scores file's content: 50 lines, BestStars then Locked of levels 1..25.
 std::string ScoresText(const LevelState& levels);

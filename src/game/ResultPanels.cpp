@@ -59,15 +59,12 @@ struct ResultPanel {
 };
 
 // Copy of the base picture with title and big stars; `extra` draws the rest.
-// Then zoomed and placed just below the screen. Returns the label widths.
-template <std::size_t N, typename Extra>
-std::array<std::int64_t, N> DrawResultPanel(Game& game, const ResultPanel& result,
-                                            std::int64_t stars,
-                                            const std::array<ButtonSpec, N>& specs,
-                                            Extra extra, float& floatWidth) {
+// Then zoomed and placed just below the screen.
+template <typename Extra>
+void DrawResultPanel(Game& game, const ResultPanel& result, std::int64_t stars, Extra extra,
+                     float& floatWidth) {
   platform::Canvas& canvas = game.canvas();
   const PanelSize picture = PictureSize(game, result.base);
-  std::array<std::int64_t, N> labelWidths{};
   if (StartPanelCopy(game, result.sprite, result.base)) {
     canvas.SelectFont(result.titleFont);
     DrawPanelTitle(game, picture.width, kTitleY,
@@ -75,9 +72,6 @@ std::array<std::int64_t, N> DrawResultPanel(Game& game, const ResultPanel& resul
     const int star = kBigStarsByStars[StarIndex(stars)];
     canvas.DrawImage(star, picture.width / 2 - game.images().Width(star) / 2, kStarsY);
     extra(picture.width);
-    canvas.SelectFont(kButtonLabelFont);
-    for (std::size_t i = 0; i < N; ++i)
-      labelWidths[i] = canvas.TextWidth(game.languages.Text(specs[i].label));
     canvas.StopDrawing();
   }
 
@@ -88,25 +82,23 @@ std::array<std::int64_t, N> DrawResultPanel(Game& game, const ResultPanel& resul
   game.sprites().Zoom(result.sprite, zoomed.width, zoomed.height);
   PlacePanelBelowScreen(game, result.panel, zoomed.width);
   result.panel.SlideStep = SlideStepToMiddle(screenHeight, zoomed.height);
-  return labelWidths;
 }
 
 // Buttons at their places on the panel; with layout also their pictures and
-// their hit rectangles for the panel at rest.
+// their hit rectangles (each button's pill) for the panel at rest.
 template <int Slots>
 void PlaceButtons(Game& game, const ResultPanel& result, ButtonTable<Slots>& buttons,
-                  const std::array<ButtonSpec, Slots>& specs,
-                  const std::array<std::int64_t, Slots>& labelWidths, float floatWidth,
-                  int layoutFlag) {
+                  const std::array<ButtonSpec, Slots>& specs, float floatWidth, int layoutFlag) {
   platform::Sprites& sprites = game.sprites();
   const PanelState& panel = result.panel;
-  const PanelSize zoomed{sprites.Width(result.sprite), sprites.Height(result.sprite)};
-  const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
+  const std::int64_t zoomedHeight = sprites.Height(result.sprite);
+  const std::int64_t rest = RestTop(game.layout.ScreenHeight, panel.SlideStep);
   for (int slot = 1; slot <= Slots; ++slot) {
     const ButtonSpec& board = specs[static_cast<std::size_t>(slot - 1)];
     ButtonRecord& button = buttons[slot];
+    const std::int64_t offset = RowOffset(zoomedHeight, board.row, kDesignHeight);
     button.X = panel.X;
-    button.Y = panel.Y + zoomed.height * board.row / kDesignHeight;
+    button.Y = panel.Y + offset;
     if (layoutFlag == 0) continue;
 
     const std::string label = game.languages.Text(board.label);
@@ -114,9 +106,7 @@ void PlaceButtons(Game& game, const ResultPanel& result, ButtonTable<Slots>& but
     BuildButtonSprite(game, board.highlight, label, HighlightColour, floatWidth);
     if (board.disabled != 0)
       BuildButtonSprite(game, board.disabled, label, DisabledColour, floatWidth);
-    SetLabelRect(button, button.X, base, zoomed, kDesignHeight, board.row,
-                 labelWidths[static_cast<std::size_t>(slot - 1)]);
-    button.Bottom = button.Top + sprites.Height(board.normal);
+    SetPillRect(button, button.X, rest + offset, ButtonShownSize(floatWidth));
   }
 }
 
@@ -127,10 +117,8 @@ void BuildLevelFinished(Game& game, std::int64_t stars, int layout) {
   const ResultPanel result{SpriteFinishedPanel, SpriteFinishedBase, kLevelTitleFont,
                            play.FinishedPanel};
   float floatWidth = 0.0f;
-  const auto widths = DrawResultPanel(game, result, stars, kFinishedButtonSpecs,
-                                      [](std::int64_t) {}, floatWidth);
-  PlaceButtons<3>(game, result, play.FinishedButtons, kFinishedButtonSpecs, widths, floatWidth,
-                  layout);
+  DrawResultPanel(game, result, stars, [](std::int64_t) {}, floatWidth);
+  PlaceButtons<3>(game, result, play.FinishedButtons, kFinishedButtonSpecs, floatWidth, layout);
 }
 
 void BuildQuickFinished(Game& game, std::int64_t stars, std::int64_t collected, int layout) {
@@ -145,10 +133,9 @@ void BuildQuickFinished(Game& game, std::int64_t stars, std::int64_t collected, 
     canvas.DrawText(width / 2 - canvas.TextWidth(text) / 2, kTilesY, text, HighlightColour);
   };
   float floatWidth = 0.0f;
-  const auto widths =
-      DrawResultPanel(game, result, stars, kQuickButtonSpecs, drawTiles, floatWidth);
-  PlaceButtons<2>(game, result, play.QuickFinishedButtons, kQuickButtonSpecs, widths,
-                  floatWidth, layout);
+  DrawResultPanel(game, result, stars, drawTiles, floatWidth);
+  PlaceButtons<2>(game, result, play.QuickFinishedButtons, kQuickButtonSpecs, floatWidth,
+                  layout);
 }
 
 void SetFinishedButtons(Game& game, std::int64_t slot, std::int64_t stars) {

@@ -1,13 +1,11 @@
 #include "persist/Preferences.h"
 
-#include "persist/SafeFile.h"
 #include "persist/TextFile.h"
 
 namespace orl {
 
 namespace {
 
-constexpr const char* kFileName = "Orlimen.prefs";
 constexpr const char* kGroup = "Settings";
 
 // Window sizes past the list would index beyond it: they read as the default.
@@ -19,7 +17,7 @@ std::int64_t Switch(std::int64_t value) { return value != 0 ? 1 : 0; }
 
 int LoadPreferences(SettingsRecord& settings, const std::string& dir) {
   TextFile file;
-  if (!file.Open(dir + kFileName)) return 0;
+  if (!file.Open(dir + kPreferencesFile)) return 0;
   file.SelectGroup(kGroup);
   settings.Language = file.ReadText("Language", "");
   settings.Music = Switch(file.ReadInteger("Music", 1));
@@ -31,7 +29,7 @@ int LoadPreferences(SettingsRecord& settings, const std::string& dir) {
   return 1;
 }
 
-void SavePreferences(const SettingsRecord& settings, const std::string& dir) {
+SaveOutcome SavePreferences(const SettingsRecord& settings, const std::string& dir) {
   TextFile file;
   file.AddComment("Orlimen Preferences");
   file.SelectWriteGroup(kGroup);
@@ -42,7 +40,7 @@ void SavePreferences(const SettingsRecord& settings, const std::string& dir) {
   file.WriteInteger("Completed", settings.Completed);
   file.WriteInteger("Sounds", settings.Sounds);
   file.WriteInteger("MusicVolume", settings.MusicVolume);
-  WriteFileSafely(dir + kFileName, file.Bytes());
+  return WriteFileSafely(dir + kPreferencesFile, file.Bytes());
 }
 
 }  // namespace orl

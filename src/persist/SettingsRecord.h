@@ -14,6 +14,8 @@ struct SettingsRecord {
   std::int64_t Completed = 0;    // 1 once the game-complete panel was shown
   std::int64_t Sounds = 1;       // sound effects on
   std::int64_t MusicVolume = 100;
+
+  bool operator==(const SettingsRecord&) const = default;
 };
 
 }  // namespace orl

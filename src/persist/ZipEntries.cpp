@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "display/pack/RegularFile.h"
+
 namespace orl {
 
 namespace {
@@ -33,10 +35,13 @@ bool ReadEntry(archive* a, std::string& bytes) {
 
 bool ReadZipEntries(const std::string& path, const std::function<bool(const std::string&)>& wanted,
                     const std::function<bool(const std::string&, std::string_view)>& visit) {
+  // Only a regular file can be an archive; anything else is unreadable.
+  RegularFile file;
+  if (!file.Open(path)) return false;
   std::unique_ptr<archive, ArchiveCloser> a(archive_read_new());
   if (!a) return false;
   archive_read_support_format_zip(a.get());
-  if (archive_read_open_filename(a.get(), path.c_str(), 16384) != ARCHIVE_OK) return false;
+  if (archive_read_open_fd(a.get(), file.Descriptor(), 16384) != ARCHIVE_OK) return false;
 
   archive_entry* entry = nullptr;
   for (;;) {

@@ -11,7 +11,7 @@ namespace orl {
 // For every regular file entry whose name has no "/" and that wanted(name)
 // accepts, reads it into memory and calls visit(name, bytes); visit returns
 // false to stop. Entries that cannot be read whole are skipped. False when
-// the archive cannot be opened.
+// the archive cannot be opened or is not a regular file.
 bool ReadZipEntries(const std::string& path, const std::function<bool(const std::string&)>& wanted,
                     const std::function<bool(const std::string&, std::string_view)>& visit);
 

@@ -6,7 +6,7 @@
 namespace orl::platform {
 namespace {
 
-constexpr int kLastWindowEvent = static_cast<int>(WindowEvent::CloseRequested);
+constexpr int kLastWindowEvent = static_cast<int>(WindowEvent::EndRequested);
 
 // Keys in the order of `Key`, first key first (bitset::to_string is the
 // other way round).

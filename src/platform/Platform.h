@@ -39,6 +39,9 @@ enum class WindowEvent : std::uint8_t {
   Minimised,
   Restored,        // from minimised or maximised
   CloseRequested,  // the window's close button
+  // The system asks the program to end (a termination or interrupt signal,
+  // Ctrl+C). Unlike the others it acts in every screen mode, full screen too.
+  EndRequested,
 };
 
 // Everything the player and the desktop did since the previous frame. The
@@ -113,6 +116,14 @@ class System {
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
   virtual SystemInfo Info() = 0;
   virtual std::string TempDir() = 0;  // "/tmp/" on a desktop; ends with "/"
+  // Whether a process with this id is running (of any user); when that
+  // cannot be told, true.
+  virtual bool ProcessAlive(std::int64_t pid) = 0;
+  // A new file of these bytes that lives as long as the platform and that
+  // no way the program ends, not even a kill, leaves behind; the path other
+  // services open it by, or empty when it could not be made or written.
+  // name is only a label.
+  virtual std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // ------------------------------------------------------ window and screen ----
@@ -129,6 +140,9 @@ class Display {
   // Desktops: the number of monitors and the size of the one holding (0, 0).
   virtual std::int64_t MonitorCount() = 0;
   virtual Size DesktopSize() = 0;
+  // The part of that monitor that windows may use: the monitor without the
+  // desktop's panels and docks.
+  virtual Size DesktopWorkArea() = 0;
 
   // The game window (windowed and borderless modes): created hidden and
   // centred; decorated windows can be moved, minimised and closed but not
@@ -243,7 +257,11 @@ class Sound {
   static constexpr int kLoop = 1;
   static constexpr int kOwnChannel = 2;
 
+  // Starts the service; false when it cannot run at all.
   virtual bool Init() = 0;
+  // Whether the output reaches a sound device. Without one the service still
+  // runs, silently: every call works and the game plays muted.
+  virtual bool Audible() const = 0;
   virtual bool CreateFromOgg(int sound, std::span<const std::uint8_t> ogg) = 0;
   // Volume 0..100 (clamped); returns the channel handle.
   virtual std::int64_t Play(int sound, int flags, std::int64_t volume) = 0;

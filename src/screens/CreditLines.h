@@ -6,8 +6,9 @@
 
 namespace orl {
 
-// A line is either a language key or a fixed text. Lines within a group
-// are 55 design units apart, groups 110.
+// A line is either a language key (the headings) or a fixed text (names,
+// studio roles and the font's licence, the same in every language). Lines
+// within a group are 55 design units apart, groups 110.
 struct CreditLine {
   std::int64_t top;
   const char* key;
@@ -18,18 +19,18 @@ inline constexpr std::array<CreditLine, 15> kCreditLines = {{
     {284, nullptr, "Orlimen 1.1.0.0"},
     {339, "tCreditsCODEDESIGN", nullptr},
     {394, nullptr, "Drumwell Interactive"},
-    {504, nullptr, "Game design: the Drumwell team"},
-    {559, nullptr, "Programming: the Drumwell team"},
-    {614, nullptr, "Levels: the Drumwell team"},
-    {669, nullptr, "Testing: the Drumwell team"},
+    {504, nullptr, "Game Design \u2013 Drumwell Design Team"},
+    {559, nullptr, "Programming \u2013 Drumwell Engineering Team"},
+    {614, nullptr, "Quality Assurance \u2013 Drumwell QA Team"},
+    {669, nullptr, "Special thanks to all our playtesters"},
     {779, "tCreditsGFX", nullptr},
-    {834, nullptr, "Drawn in code with cairo"},
+    {834, nullptr, "Drumwell Art Team"},
     {944, "tCreditsMUSIC", nullptr},
-    {999, nullptr, "Composed in code by Drumwell"},
+    {999, nullptr, "Drumwell Audio Team"},
     {1109, "tCreditsSOUNDFX", nullptr},
-    {1164, nullptr, "Synthesised in code by Drumwell"},
+    {1164, nullptr, "Drumwell Audio Team"},
     {1274, "tCreditsFONT", nullptr},
-    {1329, nullptr, "Baloo by Ek Type, SIL OFL 1.1"},
+    {1329, nullptr, "Baloo by Ek Type, SIL Open Font License 1.1"},
 }};
 
 }  // namespace orl

@@ -41,7 +41,8 @@ void BuildCredits(Game& game) {
   if (StartPanelCopy(game, SpriteCreditsPanel, SpriteCreditsBase)) {
     const std::int64_t width = game.sprites().PixelWidth(SpriteCreditsPanel);
     canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, width, kTitleLine, game.languages.Text("tCreditsTITLE"));
+    DrawPanelTitle(game, width, kTitleLine, game.languages.Text("tCreditsTITLE"),
+                   art::kReadingClose.left);
     canvas.SelectFont(kLineFont);
     DrawCreditLines(game, width);
     canvas.StopDrawing();

@@ -49,7 +49,7 @@ void BuildHelp(Game& game) {
   if (StartPanelCopy(game, SpriteHelpPanel, SpriteHelpBase)) {
     canvas.SelectFont(kTitleFont);
     DrawPanelTitle(game, game.sprites().PixelWidth(SpriteHelpPanel), kTitleLine,
-                   game.languages.Text("tHelpTITLE"));
+                   game.languages.Text("tHelpTITLE"), art::kReadingClose.left);
     canvas.SelectFont(kTextFont);
     DrawParagraphs(game);
     canvas.StopDrawing();

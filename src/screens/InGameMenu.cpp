@@ -16,12 +16,11 @@ namespace {
 constexpr std::int64_t kDesignHeight = 1118;
 constexpr std::int64_t kTitleLine = 117;
 constexpr int kTitleFont = 14;
-constexpr int kMeasureFont = 13;  // same face and size as the label font
 constexpr int kSlots = 3;
 
 struct InGameSlot {
   const char* labelKey;
-  std::int64_t row;
+  std::int64_t row;  // design y of the button picture's top
 };
 
 constexpr std::array<InGameSlot, kSlots + 1> kInGameSlots = {{
@@ -44,12 +43,11 @@ void LayOutInGameMenu(Game& game, std::int64_t m) {
   game.sprites().Zoom(SpriteInGameMenuPanel, m, m);
   PlacePanelBelowScreen(game, panel, m);
   panel.SlideStep = SlideStepToMiddle(h, m);
-  const std::int64_t base = RestBase(h, panel.SlideStep);
-  for (int i = 1; i <= kSlots; ++i) {
-    const std::int64_t lw = game.canvas().TextWidth(game.languages.Text(kInGameSlots[i].labelKey));
-    SetLabelRect(menus.InGameButtons[i], panel.X, base, {m, m}, kDesignHeight,
-                 kInGameSlots[i].row, lw);
-  }
+  const std::int64_t rest = RestTop(h, panel.SlideStep);
+  const PanelSize button = ButtonShownSize(static_cast<float>(m));
+  for (int i = 1; i <= kSlots; ++i)
+    SetPillRect(menus.InGameButtons[i], panel.X,
+                rest + RowOffset(m, kInGameSlots[i].row, kDesignHeight), button);
 }
 
 void DrawInGameMenu(Game& game) {
@@ -113,7 +111,6 @@ void BuildInGameMenu(Game& game) {
     canvas.SelectFont(kTitleFont);
     DrawPanelTitle(game, game.sprites().PixelWidth(SpriteInGameMenuPanel), kTitleLine,
                    game.languages.Text("tInGameTITLE"));
-    canvas.SelectFont(kMeasureFont);
     LayOutInGameMenu(game, m);
     canvas.StopDrawing();
   }
@@ -125,8 +122,7 @@ void BuildInGameMenu(Game& game) {
     ButtonRecord& button = menus.InGameButtons[i];
     button.Sprite = SpriteInGameButtons + 2 * (i - 1);
     button.X = menus.InGameMenu.X;
-    button.Y = (game.layout.ScreenHeight + 1) + (m * kInGameSlots[i].row) / kDesignHeight;
-    button.Bottom = button.Top + game.sprites().Height(static_cast<int>(button.Sprite));
+    button.Y = (game.layout.ScreenHeight + 1) + RowOffset(m, kInGameSlots[i].row, kDesignHeight);
   }
 }
 

@@ -18,7 +18,6 @@ constexpr PanelSize kDesign{1272, 1601};
 constexpr std::int64_t kTitleLine = 116;
 constexpr int kTitleFont = 11;
 constexpr int kNumberFont = 12;
-constexpr DesignRect kCloseMark{1140, 104, 1252, 222};
 
 // Cells in design units: column c, row r at (97 + 219c, 320 + 214r), 192
 // wide and high; the level number is centred on x 193 + 219c, top 344 + 214r.
@@ -71,7 +70,9 @@ void PlaceLevelSelect(Game& game, PanelSize zoomed) {
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepNearBottom(zoomed.height);
   const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
-  SetAreaRect(menus.LevelSelectBackArea[1], panel.X, base, zoomed, kDesign, kCloseMark);
+  SetDrawnRect(menus.LevelSelectBackArea[1], panel.X,
+               RestTop(game.layout.ScreenHeight, panel.SlideStep), zoomed, kDesign,
+               art::kLevelSelectClose);
   for (std::int64_t r = 0; r < kLevelRows; ++r) {
     for (std::int64_t c = 0; c < kLevelColumns; ++c) {
       LevelRecord& level = game.levels.At(c, r);
@@ -142,7 +143,7 @@ void BuildLevelSelect(Game& game, int place) {
   if (drawing) {
     canvas.SelectFont(kTitleFont);
     DrawPanelTitle(game, game.sprites().PixelWidth(SpriteLevelSelectPanel), kTitleLine,
-                   game.languages.Text("tLevelSelectTITLE"));
+                   game.languages.Text("tLevelSelectTITLE"), art::kLevelSelectClose.left);
     canvas.SelectFont(kNumberFont);
   }
   DrawGrid(game, drawing, place);

@@ -20,7 +20,7 @@ constexpr int kSlots = 6;
 
 struct MainMenuSlot {
   const char* labelKey;
-  std::int64_t row;  // design y of the button's top
+  std::int64_t row;  // design y of the button picture's top
 };
 
 constexpr std::array<MainMenuSlot, kSlots + 1> kMainMenuSlots = {{
@@ -46,8 +46,8 @@ void HighlightMainMenu(Game& game, std::int64_t k) {
   HighlightPairs(game.menus.MainMenuButtons, kSlots, SpriteMainMenuButtons, k);
 }
 
-// Zoom, place and the hit rectangles, relative to the panel until the
-// panel's rest position is known.
+// Zoom, place and the hit rectangles (each button's pill), relative to the
+// panel until the panel's rest position is known.
 void LayOutMainMenu(Game& game) {
   MenuState& menus = game.menus;
   PanelState& panel = menus.MainMenu;
@@ -57,11 +57,10 @@ void LayOutMainMenu(Game& game) {
   game.sprites().Zoom(SpriteMainMenuPanel, zoomed.width, zoomed.height);
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepNearBottom(zoomed.height);
-  for (int i = 1; i <= kSlots; ++i) {
-    const std::int64_t lw = game.canvas().TextWidth(game.languages.Text(kMainMenuSlots[i].labelKey));
-    SetLabelRect(menus.MainMenuButtons[i], panel.X, 0, zoomed, kDesignHeight,
-                 kMainMenuSlots[i].row, lw);
-  }
+  const PanelSize button = ButtonShownSize(menus.MainMenuFloatWidth);
+  for (int i = 1; i <= kSlots; ++i)
+    SetPillRect(menus.MainMenuButtons[i], panel.X,
+                RowOffset(zoomed.height, kMainMenuSlots[i].row, kDesignHeight), button);
 }
 
 void OpenChoice(Game& game, std::int64_t choice) {
@@ -124,7 +123,6 @@ void BuildMainMenu(Game& game) {
     canvas.SelectFont(kTitleFont);
     DrawPanelTitle(game, game.sprites().PixelWidth(SpriteMainMenuPanel), kTitleLine,
                    game.languages.Text("tMenuTITLE"));
-    canvas.SelectFont(kButtonLabelFont);
     LayOutMainMenu(game);
     canvas.StopDrawing();
   }
@@ -132,12 +130,12 @@ void BuildMainMenu(Game& game) {
     BuildButtonPair(game, SpriteMainMenuButtons + 2 * (i - 1),
                     game.languages.Text(kMainMenuSlots[i].labelKey), menus.MainMenuFloatWidth);
   if (!drawn) return;
+  const std::int64_t zoomedHeight = game.sprites().Height(SpriteMainMenuPanel);
   for (int i = 1; i <= kSlots; ++i) {
     ButtonRecord& button = menus.MainMenuButtons[i];
     button.Sprite = SpriteMainMenuButtons + 2 * (i - 1);
     button.X = menus.MainMenu.X;
-    button.Y = menus.MainMenu.Y + button.Top;
-    button.Bottom = button.Top + game.sprites().Height(static_cast<int>(button.Sprite));
+    button.Y = menus.MainMenu.Y + RowOffset(zoomedHeight, kMainMenuSlots[i].row, kDesignHeight);
   }
 }
 

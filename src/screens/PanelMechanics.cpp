@@ -58,14 +58,8 @@ std::int64_t RestBase(std::int64_t screenHeight, std::int64_t slideStep) {
   return screenHeight - kSlideFrames * slideStep;
 }
 
-void SetLabelRect(ButtonRecord& button, std::int64_t panelX, std::int64_t base,
-                  PanelSize zoomed, std::int64_t designHeight, std::int64_t row,
-                  std::int64_t labelWidth) {
-  const std::int64_t half = kButtonDesignWidth / 2;
-  button.Left = panelX + (zoomed.width * (half - labelWidth / 2)) / kButtonDesignWidth;
-  button.Right =
-      panelX + (zoomed.width * (half + labelWidth - labelWidth / 2)) / kButtonDesignWidth;
-  button.Top = base + (zoomed.height * row) / designHeight;
+std::int64_t RestTop(std::int64_t screenHeight, std::int64_t slideStep) {
+  return RestBase(screenHeight, slideStep) + 1;
 }
 
 void SetAreaRect(ButtonRecord& area, std::int64_t panelX, std::int64_t base, PanelSize zoomed,
@@ -74,6 +68,42 @@ void SetAreaRect(ButtonRecord& area, std::int64_t panelX, std::int64_t base, Pan
   area.Right = panelX + (zoomed.width * rect.x2) / design.width;
   area.Top = base + (zoomed.height * rect.y1) / design.height;
   area.Bottom = base + (zoomed.height * rect.y2) / design.height;
+}
+
+namespace {
+
+// Division rounding up, for the far edge of what is drawn (sizes are never
+// negative).
+std::int64_t CeilDiv(std::int64_t numerator, std::int64_t denominator) {
+  return (numerator + denominator - 1) / denominator;
+}
+
+}  // namespace
+
+// The part covers screen x from x + w * left / Dw to x + w * right / Dw: the
+// pixel holding its first edge and the one holding its last are both touched,
+// and the hit test excludes the rectangle's own edges.
+void SetDrawnRect(ButtonRecord& area, std::int64_t x, std::int64_t y, PanelSize shown,
+                  PanelSize design, art::DesignBox part) {
+  if (design.width <= 0 || design.height <= 0) return;
+  area.Left = x + (shown.width * part.left) / design.width - 1;
+  area.Right = x + CeilDiv(shown.width * part.right, design.width);
+  area.Top = y + (shown.height * part.top) / design.height - 1;
+  area.Bottom = y + CeilDiv(shown.height * part.bottom, design.height);
+}
+
+void SetPillRect(ButtonRecord& button, std::int64_t x, std::int64_t y, PanelSize shown) {
+  SetDrawnRect(button, x, y, shown, {kButtonDesignWidth, kButtonDesignHeight}, art::kButtonPill);
+}
+
+std::int64_t RowOffset(std::int64_t zoomedHeight, std::int64_t row, std::int64_t designHeight) {
+  return designHeight == 0 ? 0 : (zoomedHeight * row) / designHeight;
+}
+
+PanelSize ButtonShownSize(float floatWidth) {
+  const double f = static_cast<double>(floatWidth);
+  return {RoundWidth(f), RoundWidth(f * static_cast<double>(kButtonDesignHeight) /
+                                    static_cast<double>(kButtonDesignWidth))};
 }
 
 void BuildButtonSprite(Game& game, int sprite, const std::string& label, platform::Colour colour,
@@ -85,13 +115,11 @@ void BuildButtonSprite(Game& game, int sprite, const std::string& label, platfor
     canvas.UseBlendedTextMode();
     canvas.SelectFont(kButtonLabelFont);
     const std::int64_t lw = canvas.TextWidth(label);
-    canvas.DrawText(kButtonDesignWidth / 2 - lw / 2, 0, label, colour);
+    canvas.DrawText(kButtonDesignWidth / 2 - lw / 2, art::kButtonLabelTop, label, colour);
     canvas.StopDrawing();
   }
-  const double f = static_cast<double>(floatWidth);
-  sprites.Zoom(sprite, RoundWidth(f),
-               RoundWidth(f * static_cast<double>(kButtonDesignHeight) /
-                          static_cast<double>(kButtonDesignWidth)));
+  const PanelSize shown = ButtonShownSize(floatWidth);
+  sprites.Zoom(sprite, shown.width, shown.height);
 }
 
 void BuildButtonPair(Game& game, int normalSprite, const std::string& label, float floatWidth) {

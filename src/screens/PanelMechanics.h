@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "display/PanelArt.h"
 #include "platform/Platform.h"
 #include "screens/Panel.h"
 
@@ -13,9 +14,9 @@ namespace orl {
 
 struct Game;
 
-// Design width of the button picture; labels are centred on half of it.
-inline constexpr std::int64_t kButtonDesignWidth = 1030;
-inline constexpr std::int64_t kButtonDesignHeight = 90;
+// Design size of the button picture; labels are centred on half its width.
+inline constexpr std::int64_t kButtonDesignWidth = art::kButtonWidth;
+inline constexpr std::int64_t kButtonDesignHeight = art::kButtonHeight;
 inline constexpr std::int64_t kButtonLabelFont = 0;
 
 struct PanelSize {
@@ -48,13 +49,8 @@ std::int64_t SlideStepNearBottom(std::int64_t zoomedHeight);
 std::int64_t SlideStepToMiddle(std::int64_t screenHeight, std::int64_t zoomedWidth);
 // Where hit rectangles are laid out from: one pixel above the rest position.
 std::int64_t RestBase(std::int64_t screenHeight, std::int64_t slideStep);
-
-// Hit rectangle of a labelled button: as wide as the label (lw pixels in
-// design units), as tall as the button picture (Bottom is left to the
-// caller). Products are formed before the division.
-void SetLabelRect(ButtonRecord& button, std::int64_t panelX, std::int64_t base,
-                  PanelSize zoomed, std::int64_t designHeight, std::int64_t row,
-                  std::int64_t labelWidth);
+// Where a panel comes to rest after a full slide-in.
+std::int64_t RestTop(std::int64_t screenHeight, std::int64_t slideStep);
 
 // A rectangle (x1, y1)-(x2, y2) of the panel picture, design size Dw x Dh.
 struct DesignRect {
@@ -62,6 +58,21 @@ struct DesignRect {
 };
 void SetAreaRect(ButtonRecord& area, std::int64_t panelX, std::int64_t base, PanelSize zoomed,
                  PanelSize design, DesignRect rect);
+
+// The hit rectangle of what a picture draws in `part` (design units of a
+// picture of size `design` shown `shown` large at (x, y)): every pixel the
+// part touches is strictly inside, nothing beyond it.
+void SetDrawnRect(ButtonRecord& area, std::int64_t x, std::int64_t y, PanelSize shown,
+                  PanelSize design, art::DesignBox part);
+// A labelled button's pill, for the button picture shown at (x, y).
+void SetPillRect(ButtonRecord& button, std::int64_t x, std::int64_t y, PanelSize shown);
+
+// How far below a panel's top a design row lies on the zoomed panel.
+std::int64_t RowOffset(std::int64_t zoomedHeight, std::int64_t row, std::int64_t designHeight);
+
+// The size a button picture is shown at on a panel whose sizing float is f:
+// the panel's width, in the picture's own proportions.
+PanelSize ButtonShownSize(float floatWidth);
 
 // One button sprite: a copy of the button template with the label drawn in
 // colour, zoomed to the panel's width f.

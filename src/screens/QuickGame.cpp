@@ -16,14 +16,12 @@ namespace {
 constexpr PanelSize kDesign{1030, 1118};
 constexpr std::int64_t kTitleLine = 117;
 constexpr int kTitleFont = 16;
-constexpr int kMeasureFont = 15;  // same face and size as the label font
 constexpr int kButtons = 4;
 constexpr int kCloseSlot = 5;
-constexpr DesignRect kCloseMark{880, 70, 995, 185};
 
 struct QuickGameSlot {
   const char* labelKey;
-  std::int64_t row;
+  std::int64_t row;  // design y of the button picture's top
 };
 
 // Slot i chooses GameMode i.
@@ -46,14 +44,13 @@ void LayOutQuickGame(Game& game, std::int64_t m) {
   game.sprites().Zoom(SpriteQuickGamePanel, m, m);
   PlacePanelBelowScreen(game, panel, m);
   panel.SlideStep = SlideStepNearBottom(m);
-  const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
-  for (int i = 1; i <= kButtons; ++i) {
-    const std::int64_t lw =
-        game.canvas().TextWidth(game.languages.Text(kQuickGameSlots[i].labelKey));
-    SetLabelRect(menus.QuickGameButtons[i], panel.X, base, zoomed, kDesign.height,
-                 kQuickGameSlots[i].row, lw);
-  }
-  SetAreaRect(menus.QuickGameButtons[kCloseSlot], panel.X, base, zoomed, kDesign, kCloseMark);
+  const std::int64_t rest = RestTop(game.layout.ScreenHeight, panel.SlideStep);
+  const PanelSize button = ButtonShownSize(static_cast<float>(m));
+  for (int i = 1; i <= kButtons; ++i)
+    SetPillRect(menus.QuickGameButtons[i], panel.X,
+                rest + RowOffset(m, kQuickGameSlots[i].row, kDesign.height), button);
+  SetDrawnRect(menus.QuickGameButtons[kCloseSlot], panel.X, rest, zoomed, kDesign,
+               art::kQuickGameClose);
 }
 
 void DrawQuickGame(Game& game) {
@@ -107,8 +104,7 @@ void BuildQuickGame(Game& game) {
   if (drawn) {
     canvas.SelectFont(kTitleFont);
     DrawPanelTitle(game, game.sprites().PixelWidth(SpriteQuickGamePanel), kTitleLine,
-                   game.languages.Text("tQuickGameTITLE"));
-    canvas.SelectFont(kMeasureFont);
+                   game.languages.Text("tQuickGameTITLE"), art::kQuickGameClose.left);
     LayOutQuickGame(game, m);
     canvas.StopDrawing();
   }
@@ -121,8 +117,8 @@ void BuildQuickGame(Game& game) {
     ButtonRecord& button = menus.QuickGameButtons[i];
     button.Sprite = SpriteQuickGameButtons + 2 * (i - 1);
     button.X = menus.QuickGame.X;
-    button.Y = (game.layout.ScreenHeight + 1) + (m * kQuickGameSlots[i].row) / kDesign.height;
-    button.Bottom = button.Top + game.sprites().Height(static_cast<int>(button.Sprite));
+    button.Y =
+        (game.layout.ScreenHeight + 1) + RowOffset(m, kQuickGameSlots[i].row, kDesign.height);
   }
 }
 

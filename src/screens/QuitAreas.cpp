@@ -8,14 +8,12 @@ namespace orl {
 namespace {
 
 constexpr PanelSize kDesign{1030, 1118};
-constexpr DesignRect kYesMark{132, 826, 232, 924};
-constexpr DesignRect kNoMark{794, 826, 890, 924};
 
 }  // namespace
 
-void SetQuitAreas(ButtonTable<2>& areas, std::int64_t panelX, std::int64_t base, std::int64_t m) {
-  SetAreaRect(areas[kQuitYes], panelX, base, {m, m}, kDesign, kYesMark);
-  SetAreaRect(areas[kQuitNo], panelX, base, {m, m}, kDesign, kNoMark);
+void SetQuitAreas(ButtonTable<2>& areas, std::int64_t panelX, std::int64_t rest, std::int64_t m) {
+  SetDrawnRect(areas[kQuitYes], panelX, rest, {m, m}, kDesign, art::kQuitYes);
+  SetDrawnRect(areas[kQuitNo], panelX, rest, {m, m}, kDesign, art::kQuitNo);
 }
 
 void ChooseQuitArea(Game& game, PanelState& panel, const ButtonTable<2>& areas) {

@@ -67,12 +67,12 @@ void BuildQuitConfirm(Game& game) {
   // Near the bottom, like the main menu.
   PlacePanelBelowScreen(game, menus.Quit, m);
   menus.Quit.SlideStep = SlideStepNearBottom(m);
-  SetQuitAreas(menus.QuitAreas, menus.Quit.X, RestBase(h, menus.Quit.SlideStep), m);
+  SetQuitAreas(menus.QuitAreas, menus.Quit.X, RestTop(h, menus.Quit.SlideStep), m);
 
   // About the middle of the screen, over the board.
   PlacePanelBelowScreen(game, menus.InGameQuit, m);
   menus.InGameQuit.SlideStep = (h - (h / 2 - m / 2)) / kSlideFrames;
-  SetQuitAreas(menus.InGameQuitAreas, menus.InGameQuit.X, RestBase(h, menus.InGameQuit.SlideStep),
+  SetQuitAreas(menus.InGameQuitAreas, menus.InGameQuit.X, RestTop(h, menus.InGameQuit.SlideStep),
                m);
 }
 

@@ -9,7 +9,6 @@ namespace orl {
 namespace {
 
 constexpr PanelSize kDesign{1272, 1601};
-constexpr DesignRect kCloseMark{1138, 100, 1254, 220};
 
 }  // namespace
 
@@ -18,8 +17,8 @@ void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea,
   game.sprites().Zoom(sprite, zoomed.width, zoomed.height);
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepNearBottom(zoomed.height);
-  SetAreaRect(backArea[1], panel.X, RestBase(game.layout.ScreenHeight, panel.SlideStep), zoomed,
-              kDesign, kCloseMark);
+  SetDrawnRect(backArea[1], panel.X, RestTop(game.layout.ScreenHeight, panel.SlideStep), zoomed,
+               kDesign, art::kReadingClose);
 }
 
 void DrawReadingPanel(Game& game, const PanelState& panel, int sprite) {

@@ -7,6 +7,7 @@
 #include "display/Assets.h"
 #include "display/Metrics.h"
 #include "display/Screen.h"
+#include "display/WindowSizes.h"
 #include "game/Play.h"
 #include "persist/Languages.h"
 #include "screens/Menus.h"
@@ -42,11 +43,12 @@ void ApplySounds(Game& game) {
 }
 
 // A new mode, or a new size while windowed, needs the screen reopened.
-bool NeedsReopen(const Game& game) {
+bool NeedsReopen(Game& game) {
   const SettingsScreenState& pending = game.menus.Settings;
   const SettingsRecord& current = game.settings;
   if (pending.PendingScreen != current.GameScreen) return true;
-  return current.GameScreen == 1 && pending.PendingResolution != current.Resolution;
+  return current.GameScreen == 1 &&
+         pending.PendingResolution != FittingResolution(game, current.Resolution);
 }
 
 // True when the language changed.
@@ -81,7 +83,7 @@ void RebuildPanels(Game& game) {
 // artwork and rebuilds every panel, then plays the title intro again.
 void ReopenScreen(Game& game) {
   const SettingsScreenState& pending = game.menus.Settings;
-  ReopenGameScreen(game, pending.PendingScreen, pending.PendingResolution);
+  ReopenGameScreen(game, pending.PendingScreen, ChosenResolution(game, pending.PendingResolution));
   ComputeScreenMetrics(game);
   LoadAllAssets(game, true);
   FinishOpening(game);

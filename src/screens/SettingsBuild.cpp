@@ -20,16 +20,12 @@ constexpr PanelSize kDesign{1262, 1120};
 constexpr std::int64_t kTitleLine = 115;
 constexpr int kTitleFont = 5;
 constexpr int kRowFont = 4;
-constexpr std::int64_t kRowHeight = 65;  // of the panel's design width
-constexpr std::int64_t kLabelX = 90;
-constexpr std::int64_t kValueRight = 1172;
+constexpr PanelSize kRowDesign{art::kRowWidth, art::kRowHeight};
 
 constexpr int kRows = kSettingsRows;
 
 // Design y of rows 1..5.
 constexpr std::array<std::int64_t, kRows + 1> kRowTops = {0, 280, 380, 480, 580, 680};
-constexpr DesignRect kApplyMark{94, 830, 192, 928};
-constexpr DesignRect kCancelMark{1066, 830, 1162, 928};
 
 struct FixedRow {
   int normalSprite;  // the hover sprite follows it
@@ -51,19 +47,26 @@ constexpr int kMusicOn = 78, kMusicOff = 80, kSoundsOn = 82, kSoundsOff = 84;
 // Screen mode row by GameScreen 0 full screen, 1 windowed, 2 borderless.
 constexpr std::array<int, 3> kScreenModeRows = {88, 86, 90};
 
-// Label on the left, value right-aligned, both in one colour; the row is
-// zoomed to the panel's width.
+// A row picture shown across a panel panelWidth wide, in its own proportions.
+PanelSize RowShownSize(std::int64_t panelWidth) {
+  return {panelWidth, panelWidth * kRowDesign.height / kRowDesign.width};
+}
+
+// Label on the left, value right-aligned, both in one colour and both on
+// the row's slot; the row is zoomed to the panel's width.
 void DrawRow(Game& game, int sprite, const std::string& label, const std::string& value,
              platform::Colour colour, std::int64_t panelWidth) {
   platform::Canvas& canvas = game.canvas();
   if (canvas.StartDrawingSprite(sprite)) {
     canvas.UseBlendedTextMode();
     canvas.SelectFont(kRowFont);
-    canvas.DrawText(kLabelX, 0, label, colour);
-    canvas.DrawText(kValueRight - canvas.TextWidth(value), 0, value, colour);
+    canvas.DrawText(art::kRowLabelLeft, art::kRowLabelTop, label, colour);
+    canvas.DrawText(art::kRowValueRight - canvas.TextWidth(value), art::kRowLabelTop, value,
+                    colour);
     canvas.StopDrawing();
   }
-  game.sprites().Zoom(sprite, panelWidth, panelWidth * kRowHeight / kDesign.width);
+  const PanelSize shown = RowShownSize(panelWidth);
+  game.sprites().Zoom(sprite, shown.width, shown.height);
 }
 
 void BuildFixedRows(Game& game, std::int64_t panelWidth) {
@@ -130,14 +133,15 @@ void PlaceSettings(Game& game, PanelSize zoomed) {
   auto& slots = settings.SettingsButtons;
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepNearBottom(zoomed.height);
-  const std::int64_t base = RestBase(game.layout.ScreenHeight, panel.SlideStep);
+  // Each row reacts on its whole slot.
+  const std::int64_t rest = RestTop(game.layout.ScreenHeight, panel.SlideStep);
   for (int i = 1; i <= kRows; ++i) {
-    slots[i].Left = panel.X + zoomed.width * kLabelX / kDesign.width;
-    slots[i].Right = panel.X + zoomed.width * kValueRight / kDesign.width;
-    slots[i].Top = base + zoomed.height * kRowTops[static_cast<std::size_t>(i)] / kDesign.height;
+    const std::int64_t top =
+        rest + RowOffset(zoomed.height, kRowTops[static_cast<std::size_t>(i)], kDesign.height);
+    SetDrawnRect(slots[i], panel.X, top, RowShownSize(zoomed.width), kRowDesign, art::kRowSlot);
   }
-  SetAreaRect(slots[ApplyArea], panel.X, base, zoomed, kDesign, kApplyMark);
-  SetAreaRect(slots[CancelArea], panel.X, base, zoomed, kDesign, kCancelMark);
+  SetDrawnRect(slots[ApplyArea], panel.X, rest, zoomed, kDesign, art::kSettingsApply);
+  SetDrawnRect(slots[CancelArea], panel.X, rest, zoomed, kDesign, art::kSettingsCancel);
 }
 
 // Until the screen opens the rows show stand-ins.
@@ -152,9 +156,8 @@ void SetProvisionalRows(Game& game, PanelSize zoomed) {
   slots[SizeRow].Sprite = settings.ResolutionRows.front().HoverSprite;
   for (int i = 1; i <= kRows; ++i) {
     slots[i].X = settings.Panel.X;
-    slots[i].Y =
-        settings.Panel.Y + zoomed.height * kRowTops[static_cast<std::size_t>(i)] / kDesign.height;
-    slots[i].Bottom = slots[i].Top + game.sprites().Height(static_cast<int>(slots[i].Sprite));
+    slots[i].Y = settings.Panel.Y +
+                 RowOffset(zoomed.height, kRowTops[static_cast<std::size_t>(i)], kDesign.height);
   }
 }
 

@@ -1,6 +1,7 @@
 // The settings screen: clicking a row changes a pending value; nothing takes
 // effect before apply.
 #include "display/AssetNumbers.h"
+#include "display/WindowSizes.h"
 #include "persist/Languages.h"
 #include "screens/Menus.h"
 #include "screens/PanelMechanics.h"
@@ -99,9 +100,8 @@ void ClickSettings(Game& game) {
     case ScreenRow:
       settings.PendingScreen = (settings.PendingScreen + 1) % kScreenModes;
       break;
-    case SizeRow:
-      settings.PendingResolution =
-          (settings.PendingResolution + 1) % static_cast<std::int64_t>(kResolutionCount);
+    case SizeRow:  // only sizes that fit the desktop are offered
+      settings.PendingResolution = NextFittingResolution(game, settings.PendingResolution);
       break;
     case ApplyArea:
       ApplySettings(game);
@@ -135,7 +135,8 @@ void OpenSettings(Game& game) {
   settings.PendingMusic = current.Music;
   settings.PendingSounds = current.Sounds;
   settings.PendingScreen = current.GameScreen;
-  settings.PendingResolution = current.Resolution;
+  // The size the window has, which may be smaller than the stored one.
+  settings.PendingResolution = FittingResolution(game, current.Resolution);
   HighlightSettings(game, NoSlot);
   StartSlideIn(settings.Panel);
   game.shell.ScreenState = Settings;

@@ -1,4 +1,4 @@
-// The one way a run ends early: a message box, then the error exit.
+// The ways a run ends early: a message box, then the error exit.
 #pragma once
 
 #include <string>
@@ -12,5 +12,10 @@ std::string ErrorBoxTitle(Game& game);
 // Shows the box with the text of messageKey (+ suffix) and ends the run.
 [[noreturn]] void FatalError(Game& game, const std::string& messageKey,
                              const std::string& suffix = "");
+// The last resort for a failure that no other rule handles (an exception
+// from anywhere in the run): logs "Unexpected error:" with what happened,
+// closes the screen, shows the box of an unreadable game file and shuts the
+// platform down. Nothing is saved.
+void EndAfterUnexpectedError(Game& game, const std::string& what) noexcept;
 
 }  // namespace orl

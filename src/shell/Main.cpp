@@ -15,15 +15,20 @@
 namespace {
 
 // Replays a recording while the desktop's own events are still pumped, so
-// the window keeps being served.
+// the window keeps being served. The player's input is the recording's; a
+// request of the system to end the program still counts.
 class DesktopReplay final : public orl::platform::Input {
  public:
   DesktopReplay(orl::platform::Input& desktop, const std::string& path)
       : desktop_(desktop), replay_(path) {}
   void ReadFrame(orl::platform::InputFrame& frame) override {
-    orl::platform::InputFrame ignored;
-    desktop_.ReadFrame(ignored);
+    using orl::platform::WindowEvent;
+    orl::platform::InputFrame desktop;
+    desktop_.ReadFrame(desktop);
     replay_.ReadFrame(frame);
+    for (std::uint8_t i = 0; i < desktop.windowEventCount; ++i)
+      if (desktop.windowEvents[i] == WindowEvent::EndRequested)
+        frame.AddWindowEvent(WindowEvent::EndRequested);
   }
   void ReleasePointer() override { desktop_.ReleasePointer(); }
   void CapturePointer() override { desktop_.CapturePointer(); }

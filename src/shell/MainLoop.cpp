@@ -43,8 +43,20 @@ void HandleWindowEvent(Game& game, WindowEvent event) {
         game.display().MinimiseWindow();
       break;
     case WindowEvent::CloseRequested:
+    case WindowEvent::EndRequested:
       game.shell.QuitRequested = 1;
       break;
+  }
+}
+
+// Window events count in windowed and borderless modes only; a request of
+// the system to end the program ends it as a close request would, in every
+// mode, so that the player's progress is saved.
+void HandleWindowEvents(Game& game) {
+  const bool windowed = WindowedOrBorderless(game);
+  for (std::uint8_t i = 0; i < game.input.windowEventCount; ++i) {
+    const WindowEvent event = game.input.windowEvents[i];
+    if (windowed || event == WindowEvent::EndRequested) HandleWindowEvent(game, event);
   }
 }
 
@@ -133,9 +145,7 @@ void RunFrame(Game& game) {
   game.platform.input.ReadFrame(game.input);
   ++game.shell.FrameNumber;
 
-  if (WindowedOrBorderless(game))
-    for (std::uint8_t i = 0; i < game.input.windowEventCount; ++i)
-      HandleWindowEvent(game, game.input.windowEvents[i]);
+  HandleWindowEvents(game);
 
   game.display().Flip();
 

@@ -1,6 +1,7 @@
 // Start-up, in its fixed order; every later step relies on the earlier ones.
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "audio/Music.h"
 #include "display/Assets.h"
@@ -9,6 +10,7 @@
 #include "game/Levels.h"
 #include "persist/Languages.h"
 #include "persist/Preferences.h"
+#include "persist/SafeFile.h"
 #include "shell/Fatal.h"
 #include "shell/Game.h"
 #include "shell/LogHeader.h"
@@ -29,17 +31,28 @@ void ChoosePaths(Game& game) {
 }
 
 // Preferences next to the program make every write go there; otherwise the
-// per-user folder is used (created on first start).
+// per-user folder is used (created on first start). A folder that cannot be
+// looked at (a home the player may not enter, a loop of links) is treated as
+// missing: its creation fails quietly and the defaults stand.
 void ChoosePreferencesLocation(Game& game) {
   ShellState& shell = game.shell;
   if (LoadPreferences(game.settings, shell.GameDir)) return;
-  if (!std::filesystem::exists(shell.UserDir)) CreatePath(shell.UserDir);
+  std::error_code error;
+  if (!std::filesystem::exists(shell.UserDir, error)) CreatePath(shell.UserDir);
   LoadPreferences(game.settings, shell.UserDir);
   shell.SaveTo = shell.UserDir;
   if (game.settings.Language.empty()) {
     game.settings.Language = LanguageFromEnvironment(game);
     if (game.settings.Language.empty()) game.settings.Language = "en_GB";
   }
+}
+
+// A save killed before its rename leaves its new file behind; those of
+// processes that have ended are removed.
+void RemoveLeftoversOfEndedSaves(Game& game) {
+  const auto alive = [&game](std::int64_t pid) { return game.platform.system.ProcessAlive(pid); };
+  for (const char* name : {kPreferencesFile, kScoresFile})
+    RemoveSaveLeftovers(game.shell.SaveTo + name, alive);
 }
 
 void OpenLogIfAsked(Game& game) {
@@ -71,11 +84,18 @@ void StartSubsystem(Game& game, bool ok, const char* label, const char* name) {
   if (!ok) FatalError(game, "tErrorSUBSYSTEM", std::string("  : ") + name);
 }
 
+// A sound service that cannot run at all ends the game; one without a sound
+// device runs silently, the player plays muted and the log says FAILED.
+void StartSound(Game& game) {
+  if (!game.sound().Init()) StartSubsystem(game, false, "InitSound:", "Sound");
+  game.log.LogWrite(LogLine("InitSound:", game.sound().Audible() ? "OK" : "FAILED"));
+}
+
 void StartSubsystems(Game& game) {
   StartSubsystem(game, game.display().InitSprites(), "InitSprite:", "Sprite");
   StartSubsystem(game, game.display().InitKeyboard(), "InitKeyboard:", "Keyboard");
   StartSubsystem(game, game.display().InitMouse(), "InitMouse:", "Mouse");
-  StartSubsystem(game, game.sound().Init(), "InitSound:", "Sound");
+  StartSound(game);
 }
 
 }  // namespace
@@ -84,6 +104,7 @@ bool Startup(Game& game) {
   try {
     ChoosePaths(game);
     ChoosePreferencesLocation(game);
+    RemoveLeftoversOfEndedSaves(game);
     OpenLogIfAsked(game);
     WriteInitialSettings(game);
     ChooseLanguage(game);

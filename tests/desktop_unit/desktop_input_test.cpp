@@ -3,6 +3,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/desktop/InputState.h"
 #include "platform/desktop/KeyMap.h"
 
@@ -115,6 +117,31 @@ TEST(InputStateTest, EventsBeyondAFramesRoomWaitForTheNextFrame) {
   const InputFrame next = Take(state);
   ASSERT_EQ(next.windowEventCount, 21 - InputFrame::kMaxWindowEvents);
   EXPECT_EQ(next.windowEvents[next.windowEventCount - 1], WindowEvent::CloseRequested);
+}
+
+int EndRequests(const InputFrame& frame) {
+  return static_cast<int>(std::count(frame.windowEvents, frame.windowEvents + frame.windowEventCount,
+                                     WindowEvent::EndRequested));
+}
+
+TEST(InputStateTest, ARequestToEndComesFirstInTheNextFrameEvenWhenTheQueueIsFull) {
+  InputState state;
+  for (int i = 0; i < 40; ++i) {
+    state.AddWindowEvent(WindowEvent::Activated);
+    state.AddWindowEvent(WindowEvent::Deactivated);
+  }
+  state.RequestEnd();
+  state.RequestEnd();  // twice before a frame: one request
+  InputFrame frame = Take(state);
+  ASSERT_EQ(frame.windowEventCount, InputFrame::kMaxWindowEvents);
+  EXPECT_EQ(frame.windowEvents[0], WindowEvent::EndRequested);
+  EXPECT_EQ(frame.windowEvents[1], WindowEvent::Activated);
+  EXPECT_EQ(EndRequests(frame), 1);
+  EXPECT_EQ(EndRequests(Take(state)), 0);
+
+  state.RequestEnd();
+  state.Reset();  // a reopened window does not drop it
+  EXPECT_EQ(EndRequests(Take(state)), 1);
 }
 
 TEST(KeyMapTest, GameKeysByTheirDesktopSymbols) {

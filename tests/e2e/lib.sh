@@ -202,8 +202,23 @@ e2e_write_prefs() {
   } >"$E2E_SAVE/Orlimen.prefs"
 }
 
+# The same for a game run by another user: the program folder holds copies
+# of the data pack and the languages, and every folder on the way is open.
+e2e_make_game_dir_for_others() {
+  E2E_GAME="$E2E_TMP/game/"
+  mkdir -p "$E2E_GAME"
+  cp "$E2E_BIN/Orlimen" "$E2E_GAME"
+  cp -r "$E2E_BIN/Orlimen.data" "$E2E_BIN/Orlimen.languages" "$E2E_GAME"
+  chmod -R a+rX "$E2E_GAME"
+  chmod 755 "$E2E_TMP"
+}
+
 # Starts the game with /LOG (and any further parameters) in the background.
-# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file.
+# Sound goes to SDL's dummy device unless E2E_AUDIO_FILE names a raw file or
+# E2E_AUDIO_DRIVER another SDL audio driver.
+# E2E_LOCALE (for example de_DE.UTF-8) sets LANG and LC_ALL; without it the
+# game's language is en_GB and the C library stays on C.UTF-8, which every
+# machine has. E2E_RUN_AS=nobody runs the game as that user (HOME kept).
 e2e_start_game() {
   local pidfile="$E2E_TMP/game.pid"
   E2E_STATUS_FILE="$E2E_TMP/game.status"
@@ -211,13 +226,18 @@ e2e_start_game() {
   local audio=(SDL_AUDIODRIVER=dummy)
   if [ -n "${E2E_AUDIO_FILE:-}" ]; then
     audio=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$E2E_AUDIO_FILE")
+  elif [ -n "${E2E_AUDIO_DRIVER:-}" ]; then
+    audio=("SDL_AUDIODRIVER=$E2E_AUDIO_DRIVER")
   fi
+  local locale=(LANG=en_GB.UTF-8 LC_ALL=C.UTF-8)
+  [ -z "${E2E_LOCALE:-}" ] || locale=("LANG=$E2E_LOCALE" "LC_ALL=$E2E_LOCALE")
+  local user=()
+  [ -z "${E2E_RUN_AS:-}" ] ||
+    user=(setpriv "--reuid=$E2E_RUN_AS" "--regid=$(id -gn "$E2E_RUN_AS")" --clear-groups)
   E2E_START_NS=$(date +%s%N)
   (
     cd "$E2E_TMP"
-    # LANG chooses the game's language; LC_ALL keeps the C library on a
-    # locale that every machine has.
-    env HOME="$E2E_HOME" LANG=en_GB.UTF-8 LC_ALL=C.UTF-8 "${audio[@]}" "$E2E_GAME/Orlimen" /LOG "$@" \
+    "${user[@]}" env HOME="$E2E_HOME" "${locale[@]}" "${audio[@]}" "$E2E_GAME/Orlimen" /LOG "$@" \
       >"$E2E_OUT/game.out" 2>"$E2E_OUT/game.err" &
     echo $! >"$pidfile"
     status=0
@@ -252,9 +272,10 @@ e2e_quit_by_escape() {
 
 e2e_game_running() { [ -n "$E2E_GAME_PID" ] && [ ! -s "$E2E_STATUS_FILE" ]; }
 
-# The run's log file (there is one per run, in the save folder).
+# The run's log file (there is one per run, in the save folder); nothing
+# when the game could not write one there.
 e2e_log_file() {
-  ls -1t "$E2E_SAVE"Log\ *.log 2>/dev/null | head -n1
+  ls -1t "$E2E_SAVE"Log\ *.log 2>/dev/null | head -n1 || true
 }
 
 e2e_copy_log() {

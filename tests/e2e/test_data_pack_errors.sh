@@ -1,6 +1,7 @@
-# A missing or damaged data pack ends the start with the asset message box:
-# the font is the first asset read, no screen has been opened, the exit
-# status is 0 and neither the preferences nor the scores are written.
+# A missing or damaged data pack, or one that is not a file at all (a FIFO,
+# a folder), ends the start with the asset message box: the font is the
+# first asset read, no screen has been opened, the exit status is 0 and
+# neither the preferences nor the scores are written.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_start_xvfb 1366 768
@@ -33,5 +34,14 @@ expect_asset_error missing
 
 head -c 65536 /dev/urandom >"${E2E_GAME}Orlimen.data"
 expect_asset_error damaged
+
+# Not a file at all: unreadable as a missing one, and never waited for.
+rm -f "${E2E_GAME}Orlimen.data"
+mkfifo "${E2E_GAME}Orlimen.data"
+expect_asset_error fifo
+
+rm -f "${E2E_GAME}Orlimen.data"
+mkdir "${E2E_GAME}Orlimen.data"
+expect_asset_error folder
 
 e2e_pass

@@ -66,11 +66,13 @@ class Layout:
         self.mx = w // 2 - self.mw // 2
         step = self.mh // 25 + 1
         self.mrest = h + 1 - 25 * step
-        self.button_h = round(f * 90 / 1030)
+        # The button picture (1030 x 132) is zoomed to the panel's width;
+        # its pill runs from row 8 to row 123.
+        self.button_h = round(f * 132 / 1030)
 
     def labelled(self, x, width, base, height, row, design_h):
         top = base + (height * row) // design_h
-        return (x + width // 2, top + self.button_h // 2)
+        return (x + width // 2, top + self.button_h * 131 // 264)
 
     def area(self, x, width, base, height, x1, y1, x2, y2, dw, dh):
         left = x + (width * x1) // dw
@@ -90,7 +92,7 @@ class Layout:
     def quick(self, slot):
         x, m, base = self.square(self.mw // 25 + 1)
         if slot == 5:
-            return self.area(x, m, base, m, 880, 70, 995, 185, 1030, 1118)
+            return self.area(x, m, base, m, 900, 76, 996, 180, 1030, 1118)
         rows = [280, 440, 600, 760]
         return self.labelled(x, m, base, m, rows[slot - 1], 1118)
 
@@ -106,17 +108,17 @@ class Layout:
 
     def levelclose(self):
         x, ww, base, hh = self.tall()
-        return self.area(x, ww, base, hh, 1140, 104, 1252, 222, 1272, 1601)
+        return self.area(x, ww, base, hh, 1138, 104, 1252, 218, 1272, 1601)
 
     def backarea(self):
         x, ww, base, hh = self.tall()
-        return self.area(x, ww, base, hh, 1138, 100, 1254, 220, 1272, 1601)
+        return self.area(x, ww, base, hh, 1138, 102, 1254, 218, 1272, 1601)
 
     def quitarea(self, yes, in_game):
         m = self.mw
         step = (self.h - (self.h // 2 - m // 2)) // 25 if in_game else m // 25 + 1
         x, m, base = self.square(step)
-        rect = (132, 826, 232, 924) if yes else (794, 826, 890, 924)
+        rect = (130, 820, 235, 934) if yes else (795, 820, 900, 934)
         return self.area(x, m, base, m, *rect, 1030, 1118)
 
     def ingame(self, slot):
@@ -133,7 +135,7 @@ class Layout:
         pw = ph * 1263 // 1120
         step = (self.h + ph // 2 - self.h // 2) // 25 + 1
         return self.area(self.w // 2 - pw // 2, pw, self.h - 25 * step, ph,
-                         1129, 97, 1245, 216, 1263, 1120)
+                         1129, 98, 1245, 214, 1263, 1120)
 
     def settings(self, slot):
         ph = (self.h // 100) * 65
@@ -142,9 +144,9 @@ class Layout:
         base = self.h - 25 * (ph // 25 + 1)
         if slot <= 5:
             t = 280 + 100 * (slot - 1)
-            row_h = pw * 65 // 1262
+            row_h = pw * 96 // 1262  # the row picture's slot runs from row 4 to 92
             return (x + pw // 2, base + ph * t // 1120 + row_h // 2)
-        rect = (94, 830, 192, 928) if slot == 6 else (1066, 830, 1162, 928)
+        rect = (86, 822, 200, 936) if slot == 6 else (1062, 822, 1176, 936)
         return self.area(x, pw, base, ph, *rect, 1262, 1120)
 
     def menubutton(self):

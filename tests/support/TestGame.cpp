@@ -43,8 +43,8 @@ std::vector<PictureSize> MakePictureSizes() {
       {"gui_prize_4.png", 356, 178},    {"credits.png", 1272, 1601},     {"levelselect.png", 1272, 1601},
       {"quit.png", 1030, 1118},         {"mainmenu.png", 1030, 1404},    {"ingamemenu.png", 1030, 1118},
       {"quickgame.png", 1030, 1118},    {"settings.png", 1262, 1120},    {"gamecomplete.png", 1263, 1120},
-      {"getready.png", 1030, 620},      {"selected.png", 256, 256},      {"menu_template.png", 1030, 90},
-      {"settings_template.png", 1262, 65},
+      {"getready.png", 1030, 620},      {"selected.png", 256, 256},      {"menu_template.png", 1030, 132},
+      {"settings_template.png", 1262, 96},
   };
   for (const PictureSize& p : fixed) sizes.push_back(p);
   for (int i = 1; i <= 40; ++i) {
@@ -137,7 +137,7 @@ std::map<std::string, std::vector<std::uint8_t>> GeneratePackEntries() {
 // Every test runs in a process of its own; the generated entries are kept on
 // disk in the build folder so that only the first process pays for them.
 // Bump the version when the generator changes.
-const char* const kCacheName = "generated-pack-v2";
+const char* const kCacheName = "generated-pack-v3";
 
 std::map<std::string, std::vector<std::uint8_t>> ReadCache(const fs::path& dir) {
   std::map<std::string, std::vector<std::uint8_t>> entries;
@@ -215,7 +215,9 @@ TestGame::TestGame(TestGameOptions options) {
   fs::create_directories(gameDir);
   fs::create_directories(homeDir);
 
-  if (options.withPack) {
+  if (options.withPack && !options.packFile.empty()) {
+    fs::copy_file(options.packFile, gameDir + "Orlimen.data");
+  } else if (options.withPack) {
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> entries;
     for (const auto& [name, bytes] : GeneratedPackEntries()) {
       bool omitted = false;

@@ -28,6 +28,8 @@ struct TestGameOptions {
   // Orlimen.prefs written next to the program before the start (if set).
   std::string prefsNextToProgram;
   bool withPack = true;
+  // A built data pack copied in instead of the generated one (if set).
+  std::string packFile;
   bool withLanguages = true;
   bool languagesAsZip = false;  // a zip archive instead of a folder
   std::vector<std::string> packOmit;                          // entries left out

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Backdrops.h"
+#include "display/PanelArt.h"
 #include "Logo.h"
 #include "Panels.h"
 #include "Tiles.h"
@@ -54,8 +55,10 @@ std::vector<Picture> Catalogue() {
   list.push_back(Small("settings.png", 1262, 1120, "panels", DrawSettingsPanel));
   list.push_back(Small("gamecomplete.png", 1263, 1120, "panels", DrawGameCompletePanel));
   list.push_back(Small("getready.png", 1030, 620, "panels", DrawGetReadyPanel));
-  list.push_back(Small("menu_template.png", 1030, 90, "widgets", DrawMenuTemplate));
-  list.push_back(Small("settings_template.png", 1262, 65, "widgets", DrawSettingsTemplate));
+  list.push_back(Small("menu_template.png", static_cast<int>(orl::art::kButtonWidth),
+                       static_cast<int>(orl::art::kButtonHeight), "widgets", DrawMenuTemplate));
+  list.push_back(Small("settings_template.png", static_cast<int>(orl::art::kRowWidth),
+                       static_cast<int>(orl::art::kRowHeight), "widgets", DrawSettingsTemplate));
 
   list.push_back(Small("table.png", 192, 192, "widgets", DrawTable));
   list.push_back(Small("lock.png", 192, 192, "widgets", DrawLock));

@@ -21,8 +21,8 @@ list(APPEND expected
   "mainmenu.png 1030 1404 204800" "ingamemenu.png 1030 1118 204800" "quit.png 1030 1118 204800"
   "quickgame.png 1030 1118 204800" "levelselect.png 1272 1601 204800"
   "credits.png 1272 1601 204800" "settings.png 1262 1120 204800"
-  "gamecomplete.png 1263 1120 204800" "menu_template.png 1030 90 204800"
-  "settings_template.png 1262 65 204800" "table.png 192 192 204800" "lock.png 192 192 204800"
+  "gamecomplete.png 1263 1120 204800" "menu_template.png 1030 132 204800"
+  "settings_template.png 1262 96 204800" "table.png 192 192 204800" "lock.png 192 192 204800"
   "gui_level.png 356 178 204800" "gui_menu.png 128 128 204800" "selected.png 256 256 204800")
 foreach(i 1 2 3 4)
   list(APPEND expected "star_${i}.png 192 192 204800" "star_${i}_big.png 900 440 204800"

@@ -12,14 +12,17 @@ namespace {
 struct Kind {
   const char* what;
   double points;
-  int height;  // the picture's height: the label's text box starts at row 0
+  int height;       // the picture's height
+  double labelTop;  // the row the label's text box starts at
   double capsTop, capsBottom;  // what the art assumes (Labels.h)
-  double frameTop, frameBottom;  // the pill or slot the panels print
+  double frameTop, frameBottom;  // the pill's face or the slot
 };
 
 constexpr Kind kKinds[] = {
-    {"button", 60, 90, kButtonCapsTop, kButtonCapsBottom, kPillTop, kPillBottom - kPillLip},
-    {"row", 46, 65, kRowCapsTop, kRowCapsBottom, kSlotTop, kSlotBottom}};
+    {"button", 60, static_cast<int>(orl::art::kButtonHeight), orl::art::kButtonLabelTop,
+     kButtonCapsTop, kButtonCapsBottom, kPillTop, kPillBottom - kPillLip},
+    {"row", 46, static_cast<int>(orl::art::kRowHeight), orl::art::kRowLabelTop, kRowCapsTop,
+     kRowCapsBottom, kSlotTop, kSlotBottom}};
 
 Ink InkOf(cairo_t* cr, const char* text, double points) {
   PangoLayout* l = MakeLayout(cr, text, points * 96 / 72, true, "Baloo");
@@ -56,23 +59,23 @@ std::string CheckLabelFit(bool& matches) {
   }
   for (const Kind& k : kKinds) {
     const Ink caps = InkOf(c.get(), "QUICK GAME SETTINGS MUSIC 1920", k.points);
-    const Ink low = InkOf(c.get(), "gjpqy", k.points);
-    const Ink high = InkOf(c.get(), "ÅÉ", k.points);
+    const Ink low = InkOf(c.get(), "gjpqyÇĘ", k.points);
+    const Ink high = InkOf(c.get(), "ÅÉÕŹ", k.points);
     // Capitals only: the tail of Q hangs below the baseline.
     const Ink flat = InkOf(c.get(), "SETTINGS MUSIC 1920", k.points);
-    const double capsTop = flat.y, capsBottom = flat.y + flat.h;
-    const double centre = (capsTop + capsBottom) / 2;
+    const double capsTop = k.labelTop + flat.y, capsBottom = k.labelTop + flat.y + flat.h;
+    const double inkTop = k.labelTop + std::fmin(high.y, caps.y);
+    const double inkBottom = k.labelTop + std::fmax(caps.y + caps.h, low.y + low.h);
+    const bool inPicture = inkTop >= 1 && inkBottom <= k.height - 1;
+    const bool onFace = inkTop >= k.frameTop && inkBottom <= k.frameBottom;
+    if (!inPicture || !onFace) matches = false;
     std::snprintf(line, sizeof line,
-                  "%s labels, %.0f pt bold, text box %.0f high from row 0 of a %d-row picture:\n"
-                  "  capitals %.1f..%.1f, accents from %.1f, descenders (Q g j p q y) to %.1f\n"
-                  "  -> capitals %s the picture, descenders %s\n"
-                  "  to centre the capitals the label would be drawn at y %.0f, or the picture be %.0f rows\n"
-                  "  high at the same zoom ratio; the panels instead print the %s at rows %.1f..%.1f\n",
-                  k.what, k.points, caps.logicalH, k.height, capsTop, capsBottom, high.y,
-                  std::fmax(caps.y + caps.h, low.y + low.h),
-                  capsBottom <= k.height ? "inside" : "below the bottom of",
-                  low.y + low.h <= k.height ? "inside" : "cut off",
-                  std::round(k.height / 2.0 - centre), std::ceil(2 * centre),
+                  "%s labels, %.0f pt bold, text box %.0f high from row %.0f of a %d-row picture:\n"
+                  "  capitals %.1f..%.1f, accents from %.1f, tails (Q g j y Ç Ę) to %.1f\n"
+                  "  -> all of it %s the picture and %s the %s's face (%.1f..%.1f)\n",
+                  k.what, k.points, caps.logicalH, k.labelTop, k.height, capsTop, capsBottom,
+                  inkTop, inkBottom,
+                  inPicture ? "inside" : "NOT inside", onFace ? "inside" : "NOT inside",
                   k.what[0] == 'b' ? "pill" : "slot", k.frameTop, k.frameBottom);
     report += line;
     if (std::fabs(capsTop - k.capsTop) > 2 || std::fabs(capsBottom - k.capsBottom) > 2) {

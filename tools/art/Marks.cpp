@@ -8,6 +8,9 @@
 
 namespace {
 
+// The collar's outline, as a part of the radius; half of it lies outside.
+constexpr double kMarkOutline = 0.07;
+
 struct MarkColours {
   Rgb light, deep, edge;
 };
@@ -50,16 +53,18 @@ void DrawMark(cairo_t* cr, MarkKind kind, double cx, double cy, double r, double
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, 1.0, stretch);
   auto disc = [r](cairo_t* c2) { Circle(c2, 0, 0, r); };
-  SoftShadow(cr, disc, 0, r * 0.10, r * 0.16, pal::Cocoa, 0.45);
+  SoftShadow(cr, disc, 0, r * 0.10, r * 0.16, pal::Cocoa, 0.38);
 
-  // Cream collar, then the coloured cap inside it.
+  // Cream collar in a firm dark outline (it keeps the mark's edge crisp when
+  // the panel is shown small, on the awning as on the cream face), then the
+  // coloured cap inside it.
   cairo_pattern_t* collar = VerticalGradient(-r, r, pal::CreamTop, pal::CreamDeep);
   cairo_set_source(cr, collar);
   disc(cr);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(collar);
-  SetColour(cr, pal::CaramelDeep, 0.9);
-  cairo_set_line_width(cr, r * 0.05);
+  SetColour(cr, Darken(pal::Cocoa, 0.2));
+  cairo_set_line_width(cr, r * kMarkOutline);
   cairo_stroke(cr);
 
   const double inner = r * 0.80;

@@ -4,7 +4,8 @@
 
 enum class MarkKind { Close, Yes, No, Menu };
 
-// A round button of radius r centred on (cx, cy). `stretch` widens it
-// vertically for panels that the game shows squashed (design height over
-// shown height), so the button looks round on screen.
+// A round button of radius r centred on (cx, cy); its outline reaches
+// 3.5 % of r beyond r. `stretch` widens it vertically for panels that the
+// game shows squashed (design height over shown height), so the button looks
+// round on screen.
 void DrawMark(cairo_t* cr, MarkKind kind, double cx, double cy, double r, double stretch = 1.0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Palette.h"
+#include "display/PanelArt.h"
 #include "PngWrite.h"
 #include "Text.h"
 
@@ -84,7 +85,7 @@ Surface Button(cairo_surface_t* tmpl, const std::string& label, Rgb colour) {
   Context c = Draw(b);
   int tw, th;
   TextSize(c.get(), label, 60, true, tw, th);
-  GameText(c.get(), label, 60, true, 515 - tw / 2, 0, colour);
+  GameText(c.get(), label, 60, true, 515 - tw / 2, orl::art::kButtonLabelTop, colour);
   return b;
 }
 
@@ -92,9 +93,10 @@ Surface Row(cairo_surface_t* tmpl, const std::string& label, const std::string& 
   Surface b = Copy(tmpl);
   Context c = Draw(b);
   int tw, th;
-  GameText(c.get(), label, 46, true, 90, 0, colour);
+  GameText(c.get(), label, 46, true, orl::art::kRowLabelLeft, orl::art::kRowLabelTop, colour);
   TextSize(c.get(), value, 46, true, tw, th);
-  GameText(c.get(), value, 46, true, 1172 - tw, 0, colour);
+  GameText(c.get(), value, 46, true, orl::art::kRowValueRight - tw, orl::art::kRowLabelTop,
+           colour);
   return b;
 }
 
@@ -180,7 +182,8 @@ bool Mockups::Write(const std::string& dir) const {
     for (std::size_t i = 0; i < list.size(); ++i) {
       Surface b = Button(Get("menu_template.png"), list[i].first,
                          static_cast<int>(i) == hot ? pal::Highlight : pal::Label);
-      Blit(c, b.get(), px, py + std::floor(ph * list[i].second / designH), m, std::round(m * 90 / 1030));
+      Blit(c, b.get(), px, py + std::floor(ph * list[i].second / designH), m,
+           std::round(m * orl::art::kButtonHeight / orl::art::kButtonWidth));
     }
   };
   auto playScreen = [&](cairo_t* c, bool board, const std::string& name = "7") {
@@ -316,7 +319,8 @@ bool Mockups::Write(const std::string& dir) const {
     const int tops[] = {280, 380, 480, 580, 680};
     for (int i = 0; i < 5; ++i) {
       Surface r = Row(Get("settings_template.png"), rows[i][0], rows[i][1], i == 1 ? pal::Highlight : pal::Label);
-      Blit(c.get(), r.get(), px, py + std::floor(ph * tops[i] / 1120), pw, std::floor(pw * 65 / 1262));
+      Blit(c.get(), r.get(), px, py + std::floor(ph * tops[i] / 1120), pw,
+           std::floor(pw * orl::art::kRowHeight / orl::art::kRowWidth));
     }
     save(screen, "mock-6-settings.png");
   }

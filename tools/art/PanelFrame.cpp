@@ -70,11 +70,16 @@ double Awning(cairo_t* cr, const PanelFace& f, const PanelLook& look) {
   SetColour(cr, pal::BandEdge, 0.9);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  // Stitching just above the scallops.
+  // Stitching just above the scallops, the same on both halves and stopping
+  // well short of a close mark.
+  const double centre = look.width / 2.0;
+  const double end = look.closeLeft > 0 ? look.closeLeft - 40 : f.right - 18;
   const double dashes[] = {12, 9};
-  cairo_set_dash(cr, dashes, 2, 0);
-  cairo_move_to(cr, f.left + 18, bottom - 10);
-  cairo_line_to(cr, f.right - 18, bottom - 10);
+  cairo_set_dash(cr, dashes, 2, 6);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, centre, bottom - 10);
+    cairo_line_to(cr, centre + side * (end - centre), bottom - 10);
+  }
   SetColour(cr, Bytes(255, 222, 230), 0.7);
   cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -7,6 +7,7 @@ struct PanelLook {
   int width = 0, height = 0;
   double titleY = 0;     // the game's title line (centre of the title's text box)
   double titlePx = 107;  // em of the title font in pixels
+  double closeLeft = 0;  // left edge of a close mark on the awning, 0 if none
 };
 
 struct PanelFace {

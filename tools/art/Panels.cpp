@@ -11,7 +11,7 @@
 #include "Sequence.h"
 #include "Palette.h"
 #include "Stars.h"
-#include "Widgets.h"
+#include "display/PanelArt.h"
 
 namespace {
 
@@ -19,19 +19,16 @@ namespace {
 constexpr double kTitle80 = 80 * 96 / 72.0;
 constexpr double kTitle130 = 130 * 96 / 72.0;
 
-// These panels are shown square although drawn 1030 x 1118: their round
-// marks are drawn taller by this much so they look round on screen.
-constexpr double kSquareStretch = 1118.0 / 1030.0;
+namespace art = orl::art;
 
-struct MarkSpot {
-  MarkKind kind;
-  double left, top, right, bottom;  // the game's hit rectangle
-};
-
-void DrawMarkIn(cairo_t* cr, const MarkSpot& m, double stretch) {
-  const double cx = (m.left + m.right) / 2, cy = (m.top + m.bottom) / 2;
-  const double r = std::fmin(m.right - m.left, (m.bottom - m.top) / stretch) / 2 + 8;
-  DrawMark(cr, m.kind, cx, cy, r, stretch);
+// A round mark filling its box (see display/PanelArt.h): the boxes of the
+// panels shown squashed are taller than wide, so the mark is too.
+void DrawMarkIn(cairo_t* cr, MarkKind kind, const art::DesignBox& box) {
+  const double w = static_cast<double>(box.right - box.left);
+  const double h = static_cast<double>(box.bottom - box.top);
+  // The collar's outline is centred on the disc's edge: keep it in the box.
+  const double r = w / 2 / 1.035;
+  DrawMark(cr, kind, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, r, h / w);
 }
 
 // Little paper pieces in the panel's side margins.
@@ -162,18 +159,16 @@ void Trophy(cairo_t* cr, double cx, double top, double s) {
 
 void DrawMainMenuPanel(cairo_t* cr, int w, int h) {
   // Title 117 in the 130 pt menu title (result panels use 80 pt there);
-  // button rows 260..1150; result panels put a star row at 260 and buttons
-  // from 740.
+  // the game puts its button pills at rows 260..1183; result panels put a
+  // star row at 260, the quick game's tile count at 740 and buttons below.
   PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle130});
-  for (int row : {260, 420, 580, 740, 900, 1060}) DrawButtonSlot(cr, row);
   DrawFlourish(cr, w / 2.0, f.bottom - 62, 200);
 }
 
 void DrawInGameMenuPanel(cairo_t* cr, int w, int h) {
-  // Title 117; buttons at 360, 520, 680.
+  // Title 117; the game puts its button pills at rows 360, 520 and 680.
   PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80});
   DrawFlourish(cr, w / 2.0, 290, 220);
-  for (int row : {360, 520, 680}) DrawButtonSlot(cr, row, kSquareStretch);
   DrawFlourish(cr, w / 2.0, f.bottom - 100, 220);
 }
 
@@ -181,21 +176,21 @@ void DrawQuitPanel(cairo_t* cr, int w, int h) {
   // Title 108; question in x 132..890 from y 276; YES and NO at the bottom.
   DrawPanelFrame(cr, {w, h, 108, kTitle80});
   DrawFlourish(cr, w / 2.0, 760, 180);
-  DrawMarkIn(cr, {MarkKind::Yes, 132, 826, 232, 924}, kSquareStretch);
-  DrawMarkIn(cr, {MarkKind::No, 794, 826, 890, 924}, kSquareStretch);
+  DrawMarkIn(cr, MarkKind::Yes, art::kQuitYes);
+  DrawMarkIn(cr, MarkKind::No, art::kQuitNo);
 }
 
 void DrawQuickGamePanel(cairo_t* cr, int w, int h) {
-  // Title 117; buttons at 280, 440, 600, 760; close mark top right.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80});
-  for (int row : {280, 440, 600, 760}) DrawButtonSlot(cr, row, kSquareStretch);
+  // Title 117; the game puts its button pills at rows 280, 440, 600 and
+  // 760; close mark top right.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80, art::kQuickGameClose.left});
   DrawFlourish(cr, w / 2.0, f.bottom - 90, 220);
-  DrawMarkIn(cr, {MarkKind::Close, 880, 70, 995, 185}, kSquareStretch);
+  DrawMarkIn(cr, MarkKind::Close, art::kQuickGameClose);
 }
 
 void DrawLevelSelectPanel(cairo_t* cr, int w, int h) {
   // Title 116; a 5 x 5 grid of 192-unit cells at (97 + 219c, 320 + 214r).
-  PanelFace f = DrawPanelFrame(cr, {w, h, 116, kTitle80});
+  PanelFace f = DrawPanelFrame(cr, {w, h, 116, kTitle80, art::kLevelSelectClose.left});
   DrawWell(cr, 72, 296, w - 144, 5 * 214 + 26, 46);
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) {
@@ -205,40 +200,41 @@ void DrawLevelSelectPanel(cairo_t* cr, int w, int h) {
       DrawCell(cr, x, y, false);
     }
   DrawFlourish(cr, w / 2.0, (f.bottom + 296 + 5 * 214 + 26) / 2, 260);
-  DrawMarkIn(cr, {MarkKind::Close, 1140, 104, 1252, 222}, 1.0);
+  DrawMarkIn(cr, MarkKind::Close, art::kLevelSelectClose);
 }
 
 void DrawCreditsPanel(cairo_t* cr, int w, int h) {
   // Title 116 (help: 118); text lines from 284 to about 1380 across x 90..1182.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80});
+  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80, art::kReadingClose.left});
   DrawWell(cr, 62, 258, w - 124, 1176, 40);
   DrawFlourish(cr, w / 2.0, (f.bottom + 258 + 1176) / 2, 260);
-  DrawMarkIn(cr, {MarkKind::Close, 1138, 100, 1254, 220}, 1.0);
+  DrawMarkIn(cr, MarkKind::Close, art::kReadingClose);
 }
 
 void DrawSettingsPanel(cairo_t* cr, int w, int h) {
-  // Title 115; rows at 280..680, 65 high from x 90 to 1172: the row
-  // labels' capitals fall 24..66 below each row top, so each row gets a
-  // slot a little taller than its picture. Apply and cancel below.
+  // Title 115; the game puts its row slots at 280..680; apply and cancel
+  // below.
   DrawPanelFrame(cr, {w, h, 115, kTitle80});
-  for (int t : {280, 380, 480, 580, 680}) DrawRowSlot(cr, t);
   DrawFlourish(cr, w / 2.0, 880, 280);
-  DrawMarkIn(cr, {MarkKind::Yes, 94, 830, 192, 928}, 1.0);
-  DrawMarkIn(cr, {MarkKind::No, 1066, 830, 1162, 928}, 1.0);
+  DrawMarkIn(cr, MarkKind::Yes, art::kSettingsApply);
+  DrawMarkIn(cr, MarkKind::No, art::kSettingsCancel);
 }
 
 void DrawGameCompletePanel(cairo_t* cr, int w, int h) {
-  // Title 115; texts at 280 .. 760; close mark top right. Festive.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 115, kTitle80});
-  Bunting(cr, f.left + 40, f.right - 40, f.headerBottom - 12, 52);
-  Confetti(cr, f.left + 24, 140, f.headerBottom + 80, f.bottom - 30, 5, 22);
-  Confetti(cr, w - 140, f.right - 24, f.headerBottom + 80, f.bottom - 30, 9, 22);
+  // Title 115; texts at 280 .. 776 across the whole face; close mark top
+  // right. Festive: the confetti keeps below the texts.
+  // The bunting hangs clear of the close mark, the same on both sides.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 115, kTitle80, art::kGameCompleteClose.left});
+  const double buntingEnd = art::kGameCompleteClose.left - 20;
+  Bunting(cr, w - buntingEnd, buntingEnd, f.headerBottom - 12, 52);
+  Confetti(cr, f.left + 24, 170, 820, f.bottom - 30, 5, 12);
+  Confetti(cr, w - 170, f.right - 24, 820, f.bottom - 30, 9, 12);
   Confetti(cr, 180, 440, 800, f.bottom - 24, 13, 10);
   Confetti(cr, w - 440, w - 180, 800, f.bottom - 24, 17, 10);
   Trophy(cr, w / 2.0, 812, 1.0);
   DrawStar(cr, w / 2.0 - 200, 930, 40, true);
   DrawStar(cr, w / 2.0 + 200, 930, 40, true);
-  DrawMarkIn(cr, {MarkKind::Close, 1129, 97, 1245, 216}, 1.0);
+  DrawMarkIn(cr, MarkKind::Close, art::kGameCompleteClose);
 }
 
 void DrawGetReadyPanel(cairo_t* cr, int w, int h) {

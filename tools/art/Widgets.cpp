@@ -78,8 +78,13 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, double r) {
 }  // namespace
 
 void DrawMenuTemplate(cairo_t* cr, int, int) {
-  // The pill itself is printed on the panel (see Labels.h); the button adds
-  // its glassy sheen, so the label seems to sit on a lit, raised pill.
+  // The whole pill is the button: the game makes every labelled button from
+  // this picture and lays the button's hit rectangle over the pill's box,
+  // which its outline (3 wide, centred on the shape) just fills.
+  const double in = 1.5;
+  Pill(cr, kPillLeft + in, kPillTop + in, kPillRight - kPillLeft - 2 * in,
+       kPillBottom - kPillTop - 2 * in, pal::ButterTop, pal::ButterBottom, pal::ButterRim, kPillLip);
+  // A glassy sheen, so the label seems to sit on a lit, raised pill.
   const double x0 = kPillLeft + 26, x1 = kPillRight - 26;
   const double top = kPillTop + 4, height = (kPillBottom - kPillLip - kPillTop) * 0.40;
   cairo_pattern_t* s = cairo_pattern_create_linear(0, top, 0, top + height);
@@ -91,18 +96,12 @@ void DrawMenuTemplate(cairo_t* cr, int, int) {
   cairo_pattern_destroy(s);
 }
 
-void DrawButtonSlot(cairo_t* cr, double row, double stretch) {
-  cairo_save(cr);
-  cairo_translate(cr, 0, row);
-  cairo_scale(cr, 1, stretch);
-  Pill(cr, kPillLeft, kPillTop, kPillRight - kPillLeft, kPillBottom - kPillTop, pal::ButterTop,
-       pal::ButterBottom, pal::ButterRim, kPillLip);
-  cairo_restore(cr);
-}
-
-void DrawRowSlot(cairo_t* cr, double row) {
-  const double y = row + kSlotTop, h = kSlotBottom - kSlotTop;
-  auto slot = [&](cairo_t* c) { RoundedRect(c, kSlotLeft, y, kSlotRight - kSlotLeft, h, h / 2); };
+void DrawSettingsTemplate(cairo_t* cr, int w, int) {
+  // The row's sunken slot, the whole box the row reacts on (its outline just
+  // fills it), with a soft light band and two small gold studs at its ends.
+  const double in = 1.25, x = kSlotLeft + in, y = kSlotTop + in;
+  const double w2 = kSlotRight - kSlotLeft - 2 * in, h = kSlotBottom - kSlotTop - 2 * in;
+  auto slot = [&](cairo_t* c) { RoundedRect(c, x, y, w2, h, h / 2); };
   cairo_pattern_t* g = VerticalGradient(y, y + h, Mix(pal::CreamBottom, pal::CreamDeep, 0.7),
                                         Mix(pal::CreamTop, pal::CreamBottom, 0.3));
   cairo_set_source(cr, g);
@@ -112,21 +111,10 @@ void DrawRowSlot(cairo_t* cr, double row) {
   cairo_save(cr);
   slot(cr);
   cairo_clip(cr);
-  SoftStrokeGlow(cr, [&](cairo_t* c) {
-    RoundedRect(c, kSlotLeft, y + 3, kSlotRight - kSlotLeft, h, h / 2);
-  }, 6, 5, pal::Cocoa, 0.35);
+  SoftStrokeGlow(cr, [&](cairo_t* c) { RoundedRect(c, x, y + 3, w2, h, h / 2); }, 6, 5, pal::Cocoa,
+                 0.35);
   cairo_restore(cr);
-  slot(cr);
-  SetColour(cr, pal::CaramelDeep, 0.45);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-}
-
-void DrawSettingsTemplate(cairo_t* cr, int w, int h) {
-  // The row's slot is printed on the settings panel (see Labels.h); the row
-  // adds a soft light band and two small gold studs at the slot's ends.
-  (void)h;
-  const double y0 = kSlotTop + 8, y1 = 65;
+  const double y0 = y + 12, y1 = y + h - 6;
   cairo_pattern_t* band = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 1, 0.0);
   cairo_pattern_add_color_stop_rgba(band, 0.55, 1, 1, 1, 0.5);
@@ -135,6 +123,10 @@ void DrawSettingsTemplate(cairo_t* cr, int w, int h) {
   RoundedRect(cr, kSlotLeft + 24, y0, w - 2 * (kSlotLeft + 24), y1 - y0, (y1 - y0) / 2);
   cairo_fill(cr);
   cairo_pattern_destroy(band);
+  slot(cr);
+  SetColour(cr, pal::CaramelDeep, 0.45);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
   const double cy = (kRowCapsTop + kRowCapsBottom) / 2;
   for (double x : {kSlotLeft + 17.0, w - kSlotLeft - 17.0}) {
     StarPath(cr, x, cy, 10, 4.5, 4, 0, 0.2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "display/pack/BriefLz.h"
@@ -39,10 +40,9 @@ void StoreInt64(std::uint8_t* p, std::int64_t value) {
 
 bool DataPack::Open(const std::string& path) {
   Close();
-  file_.open(path, std::ios::binary);
-  if (!file_.is_open()) return false;
+  if (!file_.Open(path)) return false;
   char magic[4] = {};
-  if (!ReadAt(0, magic, 4)) {
+  if (!file_.ReadAt(0, magic, 4)) {
     Close();
     return false;
   }
@@ -58,21 +58,11 @@ bool DataPack::Open(const std::string& path) {
 }
 
 void DataPack::Close() {
-  if (file_.is_open()) file_.close();
-  file_.clear();
+  file_.Close();
   fileSize_ = 0;
   headSize_ = 0;
   listRead_ = false;
   entries_.clear();
-}
-
-bool DataPack::ReadAt(std::int64_t offset, void* into, std::size_t count) {
-  if (!file_.is_open() || offset < 0) return false;
-  file_.clear();
-  file_.seekg(offset, std::ios::beg);
-  if (!file_) return false;
-  file_.read(static_cast<char*>(into), static_cast<std::streamsize>(count));
-  return static_cast<std::size_t>(file_.gcount()) == count;
 }
 
 // Walks the heads from offset 4 until one cannot be read in full. A head
@@ -81,14 +71,12 @@ bool DataPack::ReadAt(std::int64_t offset, void* into, std::size_t count) {
 void DataPack::ReadEntryList() {
   listRead_ = true;
   entries_.clear();
-  if (!file_.is_open()) return;
-  file_.clear();
-  file_.seekg(0, std::ios::end);
-  fileSize_ = std::max<std::int64_t>(file_.tellg(), 0);
+  if (!file_.IsOpen()) return;
+  fileSize_ = file_.Size();
   std::int64_t pos = 4;
   std::uint8_t head[kHeadSize1];
   while (fileSize_ - pos >= static_cast<std::int64_t>(headSize_)) {
-    if (!ReadAt(pos, head, headSize_)) break;
+    if (!file_.ReadAt(pos, head, headSize_)) break;
     PackEntryInfo entry;
     entry.unpackedSize = LoadInt64(head);
     entry.storedSize = LoadInt64(head + 8);
@@ -97,7 +85,7 @@ void DataPack::ReadEntryList() {
     const std::int64_t namePos = pos + static_cast<std::int64_t>(headSize_);
     if (fileSize_ - namePos < nameLength) break;
     entry.name.resize(static_cast<std::size_t>(nameLength));
-    if (nameLength > 0 && !ReadAt(namePos, entry.name.data(), entry.name.size())) break;
+    if (nameLength > 0 && !file_.ReadAt(namePos, entry.name.data(), entry.name.size())) break;
     entry.dataOffset = namePos + nameLength;
     const bool last = entry.storedSize > fileSize_ - entry.dataOffset;
     entries_.push_back(std::move(entry));
@@ -130,11 +118,11 @@ std::optional<std::size_t> DataPack::Unpack(std::string_view name, void* buffer,
   const auto stored = static_cast<std::size_t>(entry.storedSize);
 
   if (entry.storedSize == entry.unpackedSize) {
-    if (stored > 0 && !ReadAt(entry.dataOffset, out, stored)) return std::nullopt;
+    if (stored > 0 && !file_.ReadAt(entry.dataOffset, out, stored)) return std::nullopt;
     return stored;
   }
   std::vector<std::uint8_t> stream(stored);
-  if (stored > 0 && !ReadAt(entry.dataOffset, stream.data(), stored)) return std::nullopt;
+  if (stored > 0 && !file_.ReadAt(entry.dataOffset, stream.data(), stored)) return std::nullopt;
   return UnpackBlockStream(stream.data(), stream.size(), out, size);
 }
 

@@ -11,11 +11,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "display/pack/RegularFile.h"
 
 namespace orl {
 
@@ -28,10 +29,11 @@ struct PackEntryInfo {
 
 class DataPack {
  public:
-  // Fails when the file cannot be opened or does not start with a pack magic.
+  // Fails when the file cannot be opened, is not a regular file or does not
+  // start with a pack magic.
   bool Open(const std::string& path);
   void Close();
-  bool IsOpen() const { return file_.is_open(); }
+  bool IsOpen() const { return file_.IsOpen(); }
 
   // Unpacks the first entry named exactly name into buffer; the number of
   // bytes produced, or nothing when there is no such entry, it does not fit
@@ -44,9 +46,8 @@ class DataPack {
 
  private:
   void ReadEntryList();
-  bool ReadAt(std::int64_t offset, void* into, std::size_t count);
 
-  std::ifstream file_;
+  RegularFile file_;
   std::int64_t fileSize_ = 0;
   std::size_t headSize_ = 0;
   bool listRead_ = false;

@@ -26,6 +26,11 @@ Size DesktopDisplay::DesktopSize() {
   return Size{monitor.width, monitor.height};
 }
 
+Size DesktopDisplay::DesktopWorkArea() {
+  const MonitorArea area = session_.FirstMonitorWorkArea();
+  return Size{area.width, area.height};
+}
+
 bool DesktopDisplay::CreateWindow(std::int64_t width, std::int64_t height,
                                   const std::string& title, bool decorated, bool fullScreen) {
   if (!session_.ready() || width <= 0 || height <= 0 || width > soft::kMaxPictureSide ||

@@ -23,6 +23,7 @@ class DesktopDisplay final : public Display {
 
   std::int64_t MonitorCount() override { return session_.MonitorCount(); }
   Size DesktopSize() override;
+  Size DesktopWorkArea() override;
 
   bool OpenWindow(std::int64_t width, std::int64_t height, const std::string& title,
                   bool decorated) override;

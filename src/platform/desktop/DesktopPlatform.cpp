@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSprites.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/desktop/GtkSession.h"
 #include "platform/desktop/InputState.h"
 #include "platform/desktop/SdlSound.h"
@@ -33,6 +34,8 @@ struct DesktopPlatform::Impl {
   DesktopRandom random;
   GtkSession session;
   InputState inputState;
+  // Before the sound starts: SDL then leaves these signals to the game.
+  EndSignals endSignals{inputState};
   soft::PictureStore pictures;
   soft::SoftSprites softSprites{pictures};
   soft::SoftImages images{pictures};

@@ -1,14 +1,17 @@
 #include "platform/desktop/DesktopSystem.h"
 
+#include <signal.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -47,6 +50,13 @@ std::optional<std::string> DesktopSystem::Environment(const std::string& name) {
   const char* value = std::getenv(name.c_str());
   if (value == nullptr) return std::nullopt;
   return std::string(value);
+}
+
+bool DesktopSystem::ProcessAlive(std::int64_t pid) {
+  // Signal 0 only asks; a process of another user answers "not permitted".
+  // Ids that are no single process (0, negatives, past pid_t) count as alive.
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
 SystemInfo DesktopSystem::Info() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/soft/HeldFiles.h"
 
 namespace orl::platform::desktop {
 
@@ -19,8 +20,13 @@ class DesktopSystem final : public System {
   std::optional<std::string> Environment(const std::string& name) override;
   SystemInfo Info() override;
   std::string TempDir() override { return "/tmp/"; }
+  bool ProcessAlive(std::int64_t pid) override;
+  std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) override {
+    return heldFiles_.Hold(name, bytes);
+  }
 
  private:
+  soft::HeldFiles heldFiles_;
   std::string argv0_;
   std::vector<std::string> parameters_;
 };

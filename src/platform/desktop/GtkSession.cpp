@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/desktop/GlScreen.h"
 
@@ -14,10 +13,26 @@ namespace orl::platform::desktop {
 namespace {
 
 // The X server went away: nothing can be shown any more. The program ends
-// as every error exit does, with status 0 (stdio flushes the log).
+// as every error exit does, with status 0, once the log is on disk. It ends
+// at once: the libraries' exit handlers would run while their threads (GL,
+// sound) still use them, and crash.
 int DisplayLost(::Display*) {
   std::fprintf(stderr, "Orlimen: the connection to the display was lost\n");
-  std::exit(0);
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+GdkMonitor* MonitorAtOrigin(GdkDisplay* display) {
+  return display != nullptr ? gdk_display_get_monitor_at_point(display, 0, 0) : nullptr;
+}
+
+MonitorArea AreaOf(const GdkRectangle& rectangle) {
+  MonitorArea area;
+  area.x = rectangle.x;
+  area.y = rectangle.y;
+  area.width = rectangle.width;
+  area.height = rectangle.height;
+  return area;
 }
 
 }  // namespace
@@ -26,12 +41,12 @@ GtkSession::GtkSession(int argc, char** argv) {
   // GL draws on X windows, whatever session the desktop runs.
   gdk_set_allowed_backends("x11");
   g_set_prgname("Orlimen");
-  // GTK takes its own options out of the list it is given: give it a copy,
-  // the program keeps its parameters as they came.
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.push_back(nullptr);
-  int count = argc;
-  char** list = arguments.data();
+  // GTK would act on options of its own in the list it is given
+  // (--display, --gtk-module, --g-fatal-warnings, ...). The game's only
+  // parameter is "/LOG": GTK sees the program's name alone.
+  char* arguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  int count = arguments[0] != nullptr ? 1 : 0;
+  char** list = arguments;
   if (!gtk_init_check(&count, &list)) return;
   display_ = gdk_display_get_default();
   if (display_ == nullptr || !GDK_IS_X11_DISPLAY(display_)) {
@@ -71,18 +86,21 @@ std::int64_t GtkSession::MonitorCount() const {
 }
 
 MonitorArea GtkSession::FirstMonitor() const {
-  MonitorArea area;
-  if (display_ == nullptr) return area;
-  GdkMonitor* monitor = gdk_display_get_monitor_at_point(display_, 0, 0);
-  if (monitor == nullptr) return area;
+  GdkMonitor* monitor = MonitorAtOrigin(display_);
+  if (monitor == nullptr) return {};
   GdkRectangle geometry{};
   gdk_monitor_get_geometry(monitor, &geometry);
-  area.x = geometry.x;
-  area.y = geometry.y;
-  area.width = geometry.width;
-  area.height = geometry.height;
+  MonitorArea area = AreaOf(geometry);
   area.refreshRate = gdk_monitor_get_refresh_rate(monitor) / 1000.0;
   return area;
+}
+
+MonitorArea GtkSession::FirstMonitorWorkArea() const {
+  GdkMonitor* monitor = MonitorAtOrigin(display_);
+  if (monitor == nullptr) return {};
+  GdkRectangle workArea{};
+  gdk_monitor_get_workarea(monitor, &workArea);
+  return AreaOf(workArea);
 }
 
 GdkVisual* GtkSession::GlVisual() const {

@@ -35,6 +35,9 @@ class GtkSession {
   std::int64_t MonitorCount() const;
   // The monitor that holds the desktop point (0, 0).
   MonitorArea FirstMonitor() const;
+  // Its work area: what the window manager leaves free of panels and docks
+  // (_NET_WORKAREA); the whole monitor without a window manager.
+  MonitorArea FirstMonitorWorkArea() const;
   // The visual GL draws with; nullptr without GLX.
   GdkVisual* GlVisual() const;
 

@@ -44,7 +44,10 @@ void InputState::AddWindowEvent(WindowEvent event) {
 
 void InputState::TakeFrame(InputFrame& frame) {
   frame.windowEventCount = 0;
-  const std::size_t handed = std::min(queued_, InputFrame::kMaxWindowEvents);
+  if (endRequested_) frame.AddWindowEvent(WindowEvent::EndRequested);
+  endRequested_ = false;
+  const std::size_t handed =
+      std::min(queued_, InputFrame::kMaxWindowEvents - frame.windowEventCount);
   for (std::size_t i = 0; i < handed; ++i) frame.AddWindowEvent(queue_[i]);
   std::copy(queue_.begin() + handed, queue_.begin() + queued_, queue_.begin());
   queued_ -= handed;
@@ -62,6 +65,11 @@ void InputState::TakeFrame(InputFrame& frame) {
   released_.reset();
 }
 
-void InputState::Reset() { *this = InputState(); }
+void InputState::Reset() {
+  // A request to end the program outlives the window.
+  const bool endRequested = endRequested_;
+  *this = InputState();
+  endRequested_ = endRequested;
+}
 
 }  // namespace orl::platform::desktop

@@ -25,6 +25,9 @@ class InputState {
   void PointerAt(std::int64_t x, std::int64_t y);
 
   void AddWindowEvent(WindowEvent event);
+  // The system asked the program to end. The request is never lost: it goes
+  // first into the next frame, whatever else waits.
+  void RequestEnd() { endRequested_ = true; }
   void SetScreenActive(bool active) { screenActive_ = active; }
   bool ScreenActive() const { return screenActive_; }
 
@@ -49,6 +52,7 @@ class InputState {
   ButtonState left_, right_;
   std::int64_t mouseX_ = 0, mouseY_ = 0;
   bool screenActive_ = true;
+  bool endRequested_ = false;
   std::array<WindowEvent, kQueueCapacity> queue_{};
   std::size_t queued_ = 0;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/desktop/OggSound.h"
 
@@ -16,6 +17,10 @@ SdlSound::~SdlSound() { Close(); }
 
 bool SdlSound::Init() {
   if (subsystemStarted_) return true;
+  // SDL would turn SIGINT and SIGTERM into quit events that nothing reads;
+  // the platform handles them itself (EndSignals), and SDL must not touch
+  // their handlers whatever the order things start in.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "Orlimen: no sound (%s); playing muted\n", SDL_GetError());
     return true;

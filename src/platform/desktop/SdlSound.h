@@ -14,7 +14,10 @@ class SdlSound final : public Sound {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
+  // Without a device (none works, or the one asked for does not exist) the
+  // service still starts and runs muted.
   bool Init() override;
+  bool Audible() const override { return deviceOpen_; }
   bool CreateFromOgg(int sound, std::span<const std::uint8_t> ogg) override;
   std::int64_t Play(int sound, int flags, std::int64_t volume) override;
   SoundStatus Status(int sound, std::int64_t channel) override;
@@ -25,7 +28,6 @@ class SdlSound final : public Sound {
 
   // Stops the device; the sounds and channels stay as they are.
   void Close();
-  bool Audible() const { return deviceOpen_; }
 
  private:
   static void FillBuffer(void* self, unsigned char* stream, int length);

@@ -23,6 +23,7 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   bool InitMouse() override { return true; }
   std::int64_t MonitorCount() override { return options_.monitors; }
   Size DesktopSize() override { return options_.desktop; }
+  Size DesktopWorkArea() override { return options_.workArea.value_or(options_.desktop); }
 
   bool OpenWindow(std::int64_t width, std::int64_t height, const std::string& title,
                   bool decorated) override;

@@ -24,7 +24,7 @@ struct HeadlessPlatform::Impl {
         images(store),
         canvas(store, fonts),
         display(options, store, sprites),
-        sound(options.soundAvailable),
+        sound(options.soundAvailable, options.soundDevice),
         platform{system, clock, random, input, display, sprites, images, fonts, canvas, sound} {
     display.onFlip = [this] { sound.Tick(); };
     input.onRepaint = [this] { display.Invalidate(); };

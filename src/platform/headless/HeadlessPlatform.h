@@ -39,11 +39,14 @@ struct HeadlessOptions {
   std::string programPath = "/opt/orlimen/Orlimen";
   std::vector<std::string> parameters;
   std::map<std::string, std::string> environment;  // HOME, LANG, ...
+  std::vector<std::int64_t> liveProcesses;  // the other processes that run
   Size desktop{1920, 1080};
+  std::optional<Size> workArea;  // the whole desktop when not set
   std::int64_t monitors = 1;
   bool fullScreenModeAvailable = true;   // the display offers the desktop size
   bool windowsAvailable = true;
-  bool soundAvailable = true;
+  bool soundAvailable = true;  // the sound service starts at all
+  bool soundDevice = true;     // it has a device to play on (else it runs muted)
   std::uint64_t seed = 1;
   LocalTime time{2024, 3, 7, 21, 5, 9};
   // Composite frames into pixels (off: only record the display calls).

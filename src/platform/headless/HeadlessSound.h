@@ -14,9 +14,10 @@ namespace orl::platform::headless {
 
 class HeadlessSound final : public Sound {
  public:
-  explicit HeadlessSound(bool available) : available_(available) {}
+  HeadlessSound(bool available, bool device) : available_(available), device_(device) {}
 
   bool Init() override;
+  bool Audible() const override { return initialised_ && device_; }
   bool CreateFromOgg(int sound, std::span<const std::uint8_t> ogg) override;
   std::int64_t Play(int sound, int flags, std::int64_t volume) override;
   SoundStatus Status(int sound, std::int64_t channel) override;
@@ -54,6 +55,7 @@ class HeadlessSound final : public Sound {
               int flags = 0);
 
   bool available_;
+  bool device_;
   bool initialised_ = false;
   std::map<int, std::int64_t> sounds_;  // sound -> length in frames
   std::map<std::int64_t, Channel> channels_;

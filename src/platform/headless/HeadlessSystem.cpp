@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +25,11 @@ std::optional<std::string> HeadlessSystem::Environment(const std::string& name) 
   auto it = options_.environment.find(name);
   if (it == options_.environment.end()) return std::nullopt;
   return it->second;
+}
+
+bool HeadlessSystem::ProcessAlive(std::int64_t pid) {
+  return std::find(options_.liveProcesses.begin(), options_.liveProcesses.end(), pid) !=
+         options_.liveProcesses.end();
 }
 
 SystemInfo HeadlessSystem::Info() {

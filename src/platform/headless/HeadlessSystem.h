@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/soft/HeldFiles.h"
 
 namespace orl::platform::headless {
 
@@ -18,8 +19,13 @@ class HeadlessSystem final : public System {
   std::optional<std::string> Environment(const std::string& name) override;
   SystemInfo Info() override;
   std::string TempDir() override { return tempDir_; }
+  bool ProcessAlive(std::int64_t pid) override;
+  std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) override {
+    return heldFiles_.Hold(name, bytes);
+  }
 
  private:
+  soft::HeldFiles heldFiles_;
   const HeadlessOptions& options_;
   std::string tempDir_;  // ends with "/"
 };

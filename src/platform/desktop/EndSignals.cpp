@@ -1,0 +1,37 @@
+#include "platform/desktop/EndSignals.h"
+
+#include <glib-unix.h>
+
+#include <csignal>
+#include <cstddef>
+
+namespace orl::platform::desktop {
+
+namespace {
+
+// SIGHUP too: a closed terminal or an ended session should not lose the run.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// GLib's own handler only notes the signal; this runs later, on the main
+// thread, when the frame pumps the desktop's events, so nothing here has to
+// be safe inside a signal handler and no state of ours is global.
+gboolean OnEndSignal(gpointer input) {
+  static_cast<InputState*>(input)->RequestEnd();
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+EndSignals::EndSignals(InputState& input) {
+  static_assert(std::size(kEndSignals) == std::size(decltype(sources_){}));
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+    sources_[i] = g_unix_signal_add(kEndSignals[i], OnEndSignal, &input);
+}
+
+EndSignals::~EndSignals() {
+  // With its last watch gone GLib gives the signal its default action back.
+  for (unsigned source : sources_)
+    if (source != 0) g_source_remove(source);
+}
+
+}  // namespace orl::platform::desktop
