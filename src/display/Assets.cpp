@@ -216,16 +216,14 @@ bool DecodeEntryAhead(Game& game, DataPack& pack, const std::string& entry, std:
 
 // Every picture the artwork loading takes is handed, in its order, to the
 // sprite service first, which decodes them on worker threads while the
-// loading goes on (at start-up the screen opens meanwhile). The loading
-// then makes, logs and checks each picture in its place as before, from
-// its own buffer; a picture made from the same bytes takes the finished
-// decoding. Holding these pictures' bytes at once is what lets them decode
-// side by side.
+// start-up goes on (the screen opens meanwhile). The loading then makes,
+// logs and checks each picture in its place as before, from its own
+// buffer; a picture made from the same bytes takes the finished decoding.
 void DecodeArtworkAhead(Game& game) {
   DataPack pack;
   if (!pack.Open(PackPath(game))) return;
   const std::string suffix =
-      AspectSuffix(ClassifyAspect(game.layout.ScreenWidth, game.layout.ScreenHeight));
+      AspectSuffix(ArtworkClass(game.layout.ScreenWidth, game.layout.ScreenHeight));
   for (const ScreenPicture& picture : kScreenPictures) {
     if (!DecodeEntryAhead(game, pack, picture.prefix + suffix + ".png", kScreenBuffer)) return;
   }

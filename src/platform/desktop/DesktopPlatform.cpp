@@ -22,11 +22,12 @@ namespace orl::platform::desktop {
 struct DesktopPlatform::Impl {
   Impl(int argc, char** argv) : system(argc, argv), session(argc, argv) {}
 
-  // Pictures are large and come and go while loading: their memory is
-  // mapped for each and given back to the system when it is freed, rather
-  // than kept in the heap for later (the C library would raise this limit
-  // after the first large block is freed).
-  static int GiveLargeBlocksBack() { return mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+  // Large pictures have memory of their own (PixelMemory); the renderer's
+  // copies of them are as large and come and go too. Blocks of a megabyte
+  // and more are mapped for each and given back to the system when freed,
+  // rather than kept in the heap for later (the C library would raise this
+  // limit after the first large block is freed); smaller ones are reused.
+  static int GiveLargeBlocksBack() { return mallopt(M_MMAP_THRESHOLD, 1024 * 1024); }
   int largeBlocks = GiveLargeBlocksBack();
 
   DesktopSystem system;

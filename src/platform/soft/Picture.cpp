@@ -30,7 +30,7 @@ Picture::Picture(const Picture& other)
 void Picture::Allocate(std::uint32_t fill) {
   zoomWidth = width;
   zoomHeight = height;
-  std::vector<std::uint8_t>().swap(pixels_);
+  PixelBytes().swap(pixels_);
   blank_ = true;
   fill_ = fill;
 }
@@ -40,9 +40,9 @@ void Picture::TakeOpaque(Picture& picture) {
   if (picture.source_ && picture.ByteSize() == ByteSize() && picture.stride == stride) {
     // The picture comes back from its PNG data when it is needed again.
     pixels_.swap(picture.pixels_);
-    std::vector<std::uint8_t>().swap(picture.pixels_);
+    PixelBytes().swap(picture.pixels_);
   } else {
-    pixels_.resize(ByteSize());
+    pixels_.assign(ByteSize(), 0);
     std::memcpy(pixels_.data(), picture.pixels_.data(), std::min(ByteSize(), picture.ByteSize()));
   }
   // Drawn over opaque black, each colour stays and the alpha becomes full.
@@ -94,10 +94,8 @@ void Picture::Bring() const {
   if (!pixels_.empty() || ByteSize() == 0) return;
   if (blank_) {
     pixels_.resize(ByteSize());
-    if (fill_ != 0) {
-      auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
-      std::fill(first, first + pixels_.size() / 4, fill_);
-    }
+    auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
+    std::fill(first, first + pixels_.size() / 4, fill_);
     return;
   }
   if (packing_.valid()) {
@@ -105,23 +103,47 @@ void Picture::Bring() const {
     packing_ = {};
   }
   if (source_ && !packed_) {
+    // A small picture that several share (a button's background, copied
+    // for every button) stays decoded for the next copy.
+    const bool keep = source_.use_count() > 1 && ByteSize() < kMappedPixelsFrom;
+    source_->Fill(pixels_, keep);
     if (opaque_) {
-      PackedBytes unused;
-      source_->Fill(pixels_, unused);
       auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
       for (std::size_t i = 0; i < pixels_.size() / 4; ++i) first[i] |= kOpaqueBlack;
-    } else {
-      source_->Fill(pixels_, packed_);
     }
   } else {
     pixels_.resize(ByteSize());
-    if (packed_) {
-      UnpackPixels(*packed_, reinterpret_cast<std::uint32_t*>(pixels_.data()), width * height,
-                   width);
+    if (!packed_ || !UnpackPixels(*packed_, reinterpret_cast<std::uint32_t*>(pixels_.data()),
+                                  width * height, width)) {
+      std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
     }
   }
   // Pixels that cannot be made (PNG data that did not decode) are clear.
   if (pixels_.size() != ByteSize()) pixels_.assign(ByteSize(), 0);
+}
+
+std::uint8_t* Picture::Overwrite() {
+  if (pixels_.size() != ByteSize()) {
+    PixelBytes room;
+    room.resize(ByteSize());
+    pixels_.swap(room);
+  }
+  packed_.reset();
+  packing_ = {};
+  source_.reset();
+  opaque_ = false;
+  blank_ = false;
+  return pixels_.data();
+}
+
+PixelBytes Picture::TakePixels() {
+  Bring();
+  PixelBytes pixels;
+  pixels.swap(pixels_);
+  packed_.reset();
+  source_.reset();
+  blank_ = false;
+  return pixels;
 }
 
 const std::uint8_t* Picture::Data() const {
@@ -141,11 +163,11 @@ std::uint8_t* Picture::MutableData() {
 void Picture::Park(WorkQueue* workers) {
   if (pinned_ || pixels_.empty()) return;
   if (packed_ || source_ || blank_) {
-    std::vector<std::uint8_t>().swap(pixels_);
+    PixelBytes().swap(pixels_);
     return;
   }
   if (stride != width * 4) return;
-  auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+  auto pixels = std::make_shared<PixelBytes>();
   pixels->swap(pixels_);
   // The job lives as long as its result is wanted: it lets go of the
   // pixels as soon as they are packed.

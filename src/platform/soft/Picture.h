@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/soft/PixelMemory.h"
+
 namespace orl::platform::soft {
 
 class PngSource;
@@ -65,6 +67,10 @@ class Picture {
     return reinterpret_cast<std::uint32_t*>(MutableData() + y * stride);
   }
   std::size_t ByteSize() const { return static_cast<std::size_t>(stride * height); }
+  // Room for pixels about to be written in full: what they were is lost.
+  std::uint8_t* Overwrite();
+  // The pixels, handed over: the picture is left without any.
+  PixelBytes TakePixels();
 
   // Whether the pixels are in memory, and where (nullptr when they are not).
   bool Resident() const { return !pixels_.empty(); }
@@ -90,7 +96,7 @@ class Picture {
  private:
   void Bring() const;
 
-  mutable std::vector<std::uint8_t> pixels_;
+  mutable PixelBytes pixels_;
   // Forms of the same pixels; set only while they equal the pixels.
   mutable PackedBytes packed_;
   mutable std::shared_future<PackedBytes> packing_;  // a worker packs them

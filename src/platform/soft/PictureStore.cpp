@@ -65,6 +65,7 @@ void PictureStore::Park(Picture& picture) {
 }
 
 void PictureStore::DecodeAhead(std::span<const std::uint8_t> png, bool alpha) {
+  // Pictures made from the same bytes share one decoding.
   for (const auto& source : ahead_) {
     if (source->Matches(png, alpha)) return;
   }
@@ -81,8 +82,6 @@ std::shared_ptr<PngSource> PictureStore::SourceFor(std::span<const std::uint8_t>
 }
 
 void PictureStore::EndLoading() {
-  if (ahead_.empty()) return;
-  for (const auto& source : ahead_) source->Settle();
   ahead_.clear();
 }
 

@@ -49,8 +49,8 @@ class PictureStore {
   // rather than let pictures pile up unpacked.
   void Park(Picture& picture);
 
-  // PNG data decoded ahead on the workers: a later picture made from the
-  // same bytes takes the result. What no picture took by the end of the
+  // PNG data decoded ahead on the workers: the pictures made later from the
+  // same bytes share the result. What no picture took by the end of the
   // loading (the next flip) is dropped.
   void DecodeAhead(std::span<const std::uint8_t> png, bool alpha);
   // The decoding of these bytes: the one started ahead, or a new one.

@@ -70,7 +70,7 @@ class Reader {
 }  // namespace
 
 std::vector<std::uint8_t> PackPixels(const std::uint32_t* pixels, std::int64_t count,
-                                     std::int64_t width) {
+                                     std::int64_t width, std::size_t limit) {
   std::vector<std::uint8_t> out;
   out.reserve(static_cast<std::size_t>(count) / 8 + 64);
   std::int64_t plainFrom = 0;
@@ -90,6 +90,10 @@ std::vector<std::uint8_t> PackPixels(const std::uint32_t* pixels, std::int64_t c
     while (i + run < count && pixels[i + run] == pixels[i]) ++run;
     if (above < kShortest && run < kShortest) {
       ++i;
+      // A photograph is given up on early rather than packed to no use.
+      if ((i & 4095) == 0 && out.size() + 4 * static_cast<std::size_t>(i - plainFrom) > limit) {
+        return {};
+      }
       continue;
     }
     flushPlain();
@@ -104,6 +108,7 @@ std::vector<std::uint8_t> PackPixels(const std::uint32_t* pixels, std::int64_t c
     plainFrom = i;
   }
   flushPlain();
+  if (out.size() > limit) return {};
   out.shrink_to_fit();
   return out;
 }

@@ -66,8 +66,10 @@ void ConvertRow(std::uint32_t* row, std::int64_t width, bool alpha) {
   auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
   for (std::int64_t x = 0; x < width; ++x) {
     const std::uint8_t* p = bytes + 4 * x;
-    row[x] = alpha ? PackPremultiplied(p[0], p[1], p[2], p[3])
-                   : PackPremultiplied(p[0], p[1], p[2], 255);
+    const std::uint8_t a = alpha ? p[3] : 255;
+    // Most pixels are opaque: nothing to multiply.
+    row[x] = a == 255 ? 0xff000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]
+                      : PackPremultiplied(p[0], p[1], p[2], a);
   }
 }
 
@@ -97,6 +99,7 @@ std::unique_ptr<Picture> DecodePng(std::span<const std::uint8_t> data, bool alph
   std::unique_ptr<Picture> picture = MakePicture(header.width, header.height, alpha);
   if (!picture || header.rowBytes != static_cast<png_size_t>(picture->stride)) return nullptr;
 
+  picture->Overwrite();  // libpng writes every row
   std::vector<png_bytep> rows(static_cast<std::size_t>(picture->height));
   for (std::int64_t y = 0; y < picture->height; ++y) {
     rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(picture->Row(y));

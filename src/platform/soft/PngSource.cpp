@@ -25,26 +25,22 @@ std::shared_ptr<PngSource::Result> PngSource::Decode(const std::vector<std::uint
   result->ok = true;
   result->width = picture->width;
   result->height = picture->height;
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(picture->Data());
-  if (pack) {
-    auto packed = std::make_shared<const std::vector<std::uint8_t>>(
-        PackPixels(pixels, picture->width * picture->height, picture->width));
-    if (packed->size() * 2 <= picture->ByteSize()) {
-      result->packed = std::move(packed);
+  if (pack && picture->ByteSize() >= kMappedPixelsFrom) {
+    std::vector<std::uint8_t> packed =
+        PackPixels(reinterpret_cast<const std::uint32_t*>(picture->Data()),
+                   picture->width * picture->height, picture->width, picture->ByteSize() / 2);
+    if (!packed.empty()) {
+      result->packed = std::make_shared<const std::vector<std::uint8_t>>(std::move(packed));
       return result;
     }
   }
-  result->pixels.assign(picture->Data(), picture->Data() + picture->ByteSize());
+  result->pixels = picture->TakePixels();
   return result;
 }
 
 void PngSource::DecodeAhead(WorkQueue& workers) {
   if (ahead_.valid() || result_) return;
-  ahead_ = workers.Submit([png = png_, alpha = alpha_]() mutable {
-    std::shared_ptr<Result> result = Decode(*png, alpha, true);
-    png.reset();  // the job lives on with its result
-    return result;
-  });
+  ahead_ = workers.Submit([png = png_, alpha = alpha_] { return Decode(*png, alpha, true); });
 }
 
 bool PngSource::Decoded() {
@@ -55,29 +51,33 @@ bool PngSource::Decoded() {
   return result_->ok;
 }
 
-void PngSource::Fill(std::vector<std::uint8_t>& pixels, PackedBytes& packed) {
-  const std::size_t size = static_cast<std::size_t>(width() * height() * 4);
+void PngSource::Fill(PixelBytes& pixels, bool keep) {
   if (!Decoded()) return;
-  if (!result_->pixels.empty()) {
-    pixels.swap(result_->pixels);
-    std::vector<std::uint8_t>().swap(result_->pixels);
+  if (result_->packed) {
+    pixels.resize(static_cast<std::size_t>(width() * height() * 4));
+    const bool whole = UnpackPixels(*result_->packed,
+                                    reinterpret_cast<std::uint32_t*>(pixels.data()),
+                                    width() * height(), width());
+    if (whole) return;
+    pixels.clear();
+  } else if (!result_->pixels.empty()) {
+    if (keep) {
+      pixels = result_->pixels;
+    } else {
+      pixels.swap(result_->pixels);
+      PixelBytes().swap(result_->pixels);
+    }
     return;
   }
-  pixels.resize(size);
-  if (result_->packed) {
-    packed = result_->packed;
-    UnpackPixels(*packed, reinterpret_cast<std::uint32_t*>(pixels.data()), width() * height(),
-                 width());
-  } else if (png_) {
-    std::unique_ptr<Picture> again = DecodePng(*png_, alpha_);
-    if (again && again->ByteSize() == pixels.size()) {
-      std::memcpy(pixels.data(), again->Data(), pixels.size());
+  std::shared_ptr<Result> again = Decode(*png_, alpha_, false);
+  if (again->ok && again->width == width() && again->height == height()) {
+    if (keep) {
+      result_ = again;
+      pixels = result_->pixels;
+    } else {
+      pixels.swap(again->pixels);
     }
   }
-}
-
-void PngSource::Settle() {
-  if (result_ && result_->packed) png_.reset();
 }
 
 }  // namespace orl::platform::soft

@@ -1,7 +1,9 @@
-// PNG data and its decoding, shared by every picture made from the same
-// bytes (the data pack holds some pictures that several panels draw on).
-// The decoding can run ahead on a worker thread while the game goes on
-// loading; whoever needs the result waits for it.
+// PNG data and its decoding, shared by a picture and its copies (and by the
+// pictures the loading made from the same bytes). The decoding can run
+// ahead on a worker thread while the game goes on loading; whoever needs
+// the result waits for it. A panel's clean background, only ever copied
+// from, stays packed (panels pack to a few percent); a photograph is
+// decoded again from the PNG data when it is needed again.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +23,7 @@ class PngSource {
   PngSource(std::span<const std::uint8_t> png, bool alpha);
 
   bool Matches(std::span<const std::uint8_t> png, bool alpha) const;
-  // Decodes on a worker; the result is kept packed when that saves at
-  // least half of its memory.
+  // Decodes on a worker.
   void DecodeAhead(WorkQueue& workers);
 
   // Waits for the decoding (decodes here when none was started); false
@@ -31,20 +32,21 @@ class PngSource {
   std::int64_t width() { return Decoded() ? result_->width : 0; }
   std::int64_t height() { return Decoded() ? result_->height : 0; }
   bool alpha() const { return alpha_; }
-  // Writes the picture into `pixels` (of the decoded size): unpacked, the
-  // decoding's own pixels (handed over to the first asker) or decoded
-  // again. `packed` gets the packed form when there is one.
-  void Fill(std::vector<std::uint8_t>& pixels, PackedBytes& packed);
-  // Once decoded into a packed form the PNG data is of no further use.
-  void Settle();
+  // Puts the picture into `pixels` (they stay as they are when the data
+  // holds no picture). A packed result serves every asker; the decoding's
+  // own pixels go to the first asker and any later one decodes again,
+  // unless asked to `keep` them for more.
+  void Fill(PixelBytes& pixels, bool keep);
 
  private:
   struct Result {
     bool ok = false;
     std::int64_t width = 0, height = 0;
-    PackedBytes packed;
-    std::vector<std::uint8_t> pixels;  // when not packed; empty once handed over
+    PackedBytes packed;  // or
+    PixelBytes pixels;   // empty once handed over
   };
+  // `pack`: a large result is kept packed when that saves at least half of
+  // its memory (panels do; photographs do not), for the time it waits.
   static std::shared_ptr<Result> Decode(const std::vector<std::uint8_t>& png, bool alpha,
                                         bool pack);
 

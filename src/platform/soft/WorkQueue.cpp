@@ -1,5 +1,8 @@
 #include "platform/soft/WorkQueue.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace orl::platform::soft {
 
 WorkQueue::~WorkQueue() {
@@ -24,6 +27,9 @@ void WorkQueue::Push(std::function<void()> job) {
 }
 
 void WorkQueue::Work() {
+  // The workers give way to the main thread, which runs the game: on Linux
+  // a thread's niceness is its own. Failing to lower it only costs speed.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
   for (;;) {
     std::function<void()> job;
     {
