@@ -28,3 +28,6 @@ kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
 
 echo "== the game: start-up to mapped window, frames per second, peak memory"
 bash "$root/tests/e2e/measure_desktop.sh" "$bin" "$out/desktop" 1920x1080
+
+echo "== the game beside GNOME Mahjongg: start-up, peak memory, CPU resting and playing"
+bash "$root/bench/game_and_peer.sh" "$bin"
