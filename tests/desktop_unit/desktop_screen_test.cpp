@@ -370,6 +370,31 @@ TEST_F(DesktopScreenTest, AFrameLikeTheOneShownIsNeitherDrawnNorSwapped) {
   EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 80, 80), 0x0000ffu);
 }
 
+// A screen left behind gives its textures back; a still screen, whose
+// frames are not drawn, keeps the textures it displays.
+TEST_F(DesktopScreenTest, TexturesNoFrameDisplaysAreDroppedAndComeBack) {
+  OpenShownScreen(320, 200);
+  MakeSprite(1, 2, 2, {kRed, kRed, kRed, kRed});
+  MakeSprite(2, 2, 2, {kGreen, kGreen, kGreen, kGreen});
+  auto frames = [&](int count, int sprite) {
+    for (int i = 0; i < count; ++i) {
+      display.Clear(Colour{0, 0, 0, 255});
+      display.DisplaySprite(sprite, 0, 0, false);
+      display.Flip();
+    }
+  };
+  const std::uint64_t before = display.screen().uploads();
+  frames(70, 1);  // still for more than a second
+  EXPECT_EQ(display.screen().uploads(), before + 1) << "a still screen keeps its texture";
+  frames(10, 2);
+  frames(1, 1);
+  EXPECT_EQ(display.screen().uploads(), before + 2) << "a short absence keeps it too";
+  frames(65, 2);
+  frames(1, 1);
+  EXPECT_EQ(display.screen().uploads(), before + 3) << "a long absence drops it";
+  EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 0, 0), 0xff0000u);
+}
+
 TEST_F(DesktopScreenTest, AnExposedWindowGetsItsPictureAgain) {
   OpenShownScreen(320, 200);
   MakeSprite(1, 1, 1, {kGreen});

@@ -15,6 +15,11 @@ namespace orl::platform::desktop {
 
 namespace {
 
+// A texture no frame displayed for this many flips (half a second) is
+// dropped: the screens left behind give their memory back. The sprite's
+// picture stays, so a later frame uploads it again.
+constexpr std::uint64_t kUnusedFlips = 30;
+
 constexpr int kVisualAttributes[] = {GLX_RGBA,     GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,
                                      GLX_GREEN_SIZE, 8,              GLX_BLUE_SIZE, 8,
                                      None};
@@ -84,8 +89,11 @@ bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::i
   pictures_.recorder = &frames_;
   SetUpState();
   EnableSwapControl(window);
-  // The first frame is drawn in full (the recorder starts invalid), so the
-  // buffers need no clearing before.
+  // Both buffers start black rather than with whatever the server had.
+  for (int i = 0; i < 2; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glXSwapBuffers(display_, window_);
+  }
   return true;
 }
 
@@ -168,8 +176,19 @@ void GlScreen::SetSmoothFiltering(bool smooth) {
   smooth_ = smooth;
 }
 
+void GlScreen::DropUnusedTextures() {
+  for (auto& [sprite, texture] : textures_) {
+    if (texture.id == 0 || flips_ - texture.drawnAt <= kUnusedFlips) continue;
+    if (boundTexture_ == texture.id) boundTexture_ = 0;
+    glDeleteTextures(1, &texture.id);
+    texture = Texture{};
+  }
+}
+
 void GlScreen::Flip() {
   pictures_.EndLoading();
+  ++flips_;
+  if (IsOpen() && flips_ % kUnusedFlips == 0) DropUnusedTextures();
   const bool show = IsOpen() && frames_.EndFrame();
   // A frame not shown has no swap to wait for the display.
   if (!vsyncPaces_ || !show) {
@@ -184,7 +203,10 @@ void GlScreen::Clear(Colour colour) {
 }
 
 void GlScreen::Draw(int sprite, std::int64_t x, std::int64_t y, bool blended) {
-  if (IsOpen()) frames_.Sprite(sprite, x, y, blended);
+  if (!IsOpen()) return;
+  // Displayed, even when the frame turns out not to need drawing.
+  if (auto found = textures_.find(sprite); found != textures_.end()) found->second.drawnAt = flips_;
+  frames_.Sprite(sprite, x, y, blended);
 }
 
 void GlScreen::RenderClear(Colour colour) {
@@ -199,6 +221,7 @@ GlScreen::Texture* GlScreen::TextureFor(int sprite, soft::Picture& picture) {
   Texture& texture = textures_[sprite];
   if (texture.id == 0 || texture.picture != &picture || texture.version != picture.version) {
     Upload(texture, picture);
+    texture.drawnAt = flips_;
     // The texture holds the pixels now; the picture keeps them only in a
     // form it can bring them back from.
     pictures_.Park(picture);

@@ -68,6 +68,7 @@ class GlScreen final : private soft::FrameRenderer {
     std::uint64_t version = 0;
     std::int64_t width = 0, height = 0;
     int filter = 0;
+    std::uint64_t drawnAt = 0;  // the flip of the last frame that displayed it
   };
 
   void RenderClear(Colour colour) override;
@@ -77,6 +78,7 @@ class GlScreen final : private soft::FrameRenderer {
   void SetUpState();
   void EnableSwapControl(unsigned long window);
   void DeleteTextures();
+  void DropUnusedTextures();
 
   soft::PictureStore& pictures_;
   ::Display* display_ = nullptr;
@@ -92,6 +94,7 @@ class GlScreen final : private soft::FrameRenderer {
   int frameRate_ = 60;
   FrameLimiter limiter_;
   std::uint64_t uploads_ = 0;
+  std::uint64_t flips_ = 0;
   std::unordered_map<int, Texture> textures_;  // by sprite number
   soft::FrameRecorder frames_{*this, pictures_};
 };
