@@ -18,8 +18,11 @@ stage "unit, headless, end-to-end, install and soak tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 
 stage "sanitizer build (address, undefined behaviour)"
+# -O1 with line tables only: the sanitizers find the same faults and report
+# them with file and line, and the build takes half the time of -O2 -g.
 cmake -S . -B build-asan -G Ninja -DORLIMEN_SANITIZE=ON -DORLIMEN_ASSETS=OFF -DORLIMEN_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIMEN_SOAK_FRAMES="$asan_soak_frames" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DORLIMEN_SOAK_FRAMES="$asan_soak_frames" >/dev/null
 cmake --build build-asan -j "$jobs" --target orlimen_tests play_soak
 
 stage "headless tests and soak under sanitizers"
