@@ -8,7 +8,8 @@ e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.
 e2e_make_game_dir
 e2e_start_xvfb 1280 768
 e2e_write_prefs 0 1
-tour_run cover 150 <<'EOF'
+{
+  cat <<'EOF'
 screen 1280 768
 wait 240
 shot main-menu
@@ -20,14 +21,9 @@ wait 45
 shot get-ready
 wait 300
 shot playing
-key Escape
-wait 30
-click ingame 3
-wait 60
-click ingamequit-yes
-wait 60
-key Escape
 EOF
+  tour_leave_level
+} | tour_run cover 150
 tour_expect_log cover "Opening screen (Fullscreen):" OK
 grep -qxF "AspectRatio:  custom" "$E2E_OUT/cover.log" || e2e_fail "the log has no custom aspect ratio"
 

@@ -1,8 +1,8 @@
 # Full-screen starts under real generated locales that write the decimal
 # point as a comma (German, French), on a 4:3 desktop (1024 x 768) and a
-# 16:10 one (1280 x 800). Each time the log has the desktop's aspect-ratio
-# class and its texts, and screenshots of the splash and the title reach
-# the bottom edge: artwork of another ratio would leave a black band there.
+# 16:10 one (1280 x 800). Each time the log gives the desktop's shape (its
+# number and its text), and screenshots of the splash and the title reach
+# the bottom edge: artwork of another shape would leave a black band there.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.languages"
@@ -40,13 +40,13 @@ check_locale_start() {
   grep -qxF "$(printf 'Load language (%s):\t\tOK' "$language")" "$log" ||
     e2e_fail "$case: the game did not start in the language of $locale"
   grep -qxF "$(printf 'AspectRatio:\t\t%s' "$class")" "$log" ||
-    e2e_fail "$case: $(grep -m1 $'^AspectRatio:\t' "$log" || echo 'no class line'), expected class $class"
+    e2e_fail "$case: $(grep -m1 $'^AspectRatio:\t' "$log" || echo 'no shape number'), expected $class"
   local texts
   texts=$(grep -c '^AspectRatio:  ' "$log" || true)
   [ "$texts" = 3 ] || e2e_fail "$case: $texts aspect-ratio texts in the log, expected 3"
   [ "$(grep '^AspectRatio:  ' "$log" | sort -u)" = "$text" ] ||
     e2e_fail "$case: $(grep -m1 '^AspectRatio:  ' "$log"), expected '$text'"
-  e2e_log "$case: class $class, '$text', no band"
+  e2e_log "$case: shape $class, '$text', no band"
 }
 
 e2e_make_game_dir

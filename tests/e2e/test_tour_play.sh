@@ -46,14 +46,8 @@ e2e_write_prefs 0 1
   level_start 1024 576 172
   cat <<'EOF'
 shot board
-key Escape
-wait 30
-click ingame 3
-wait 60
-click ingamequit-yes
-wait 60
-key Escape
 EOF
+  tour_leave_level
 } | tour_run board 120
 tour_expect_size board-board 1024x576
 read -r _ board_y < <(grep '^board ' "$E2E_TMP/board.shots")

@@ -79,3 +79,17 @@ tour_write_scores() {
     printf '%s\n%s\n' "${pair%,*}" "${pair#*,}" >>"$E2E_SAVE/Orlimen.scores"
   done
 }
+
+# The tour lines that leave a level being played and end the game: the
+# in-game menu, QUIT, YES, then Escape on the main menu.
+tour_leave_level() {
+  cat <<'EOF'
+key Escape
+wait 30
+click ingame 3
+wait 60
+click ingamequit-yes
+wait 60
+key Escape
+EOF
+}
