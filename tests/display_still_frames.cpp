@@ -124,15 +124,15 @@ TEST(StillFrames, EveryStillScreenIsDrawnOnceAndThenNoMore) {
 TEST(StillFrames, TheMainMenuRestsWithoutDrawingAfterItsSlide) {
   TestGame t;
   ASSERT_TRUE(t.Start());
-  // A frame shows at the flip that starts the next one: the splash is
-  // drawn once, then the waiting splash draws nothing.
-  EXPECT_EQ(RenderedDuring(t, 2), 1u);
-  EXPECT_EQ(RenderedDuring(t, 98), 0u);
+  // The start-up shows the splash once; the waiting splash draws nothing.
+  EXPECT_EQ(t.host->renderedFrames(), 1u);
+  EXPECT_EQ(RenderedDuring(t, 100), 0u);
   ASSERT_TRUE(t.RunUntil([](Game& g) { return g.shell.ScreenState == MainMenu; }, 400));
   // The intro's last step and the menu's first frame with the pointer.
   EXPECT_EQ(RenderedDuring(t, 2), 2u);
   EXPECT_EQ(RenderedDuring(t, 300), 0u);
-  EXPECT_EQ(t.host->flips(), t.host->inputFramesRead());  // the game kept stepping
+  // The game kept stepping: a flip in every frame, and the start-up's own.
+  EXPECT_EQ(t.host->flips(), t.host->inputFramesRead() + 1);
 }
 
 TEST(StillFrames, AHoverChangeIsDrawnOnce) {

@@ -416,5 +416,28 @@ TEST(InGameMenu, ResumeRestartQuitAndTheConfirmation) {
   EXPECT_EQ(g.menus.MainMenu.SlideCounter, 25);
 }
 
+
+// The playing backdrop is not in memory through the menus; choosing a board
+// brings it back while the menu slides out, and the board shows it.
+TEST(Backdrop, ThePlayingBackdropRestsUntilABoardIsChosen) {
+  test::TestGameOptions options;
+  options.host.renderFrames = true;
+  TestGame t(options);
+  StartToMainMenu(t);
+  EXPECT_FALSE(t.host->SpriteResident(SpriteBackground)) << "after the start-up";
+  Choose(t, 1, LevelSelect);
+  t.Frames(40);
+  EXPECT_FALSE(t.host->SpriteResident(SpriteBackground)) << "in the level select";
+
+  const LevelRecord& first = t.game->levels.At(0, 0);
+  t.Click((first.HitLeft + first.HitRight) / 2, (first.HitTop + first.HitBottom) / 2);
+  ASSERT_TRUE(RunToState(t, GetReady));
+  t.Frames(2);
+  ASSERT_TRUE(Shown(t, SpriteBackground));
+  const std::int64_t middle = t.game->layout.ScreenHeight / 2;
+  EXPECT_EQ(t.host->FramePixel(1, middle), t.host->SpritePixel(SpriteBackground, 1, middle));
+  EXPECT_NE(t.host->FramePixel(1, middle), 0xff000000u) << "the backdrop, not black";
+}
+
 }  // namespace
 }  // namespace orl

@@ -160,9 +160,22 @@ TEST_F(PicturesAhead, SharedDecodingsGiveEverySpriteItsOwnExactPixels) {
     drawn[0] = 0x12345678u;
     EXPECT_EQ(PixelsOf(*store.Sprite(copy)), drawn) << name;
   }
+  // The loading ends with the second flip after the decodings were asked for.
+  store.EndLoading();
   store.EndLoading();
   EXPECT_EQ(PixelsOf(*store.Sprite(1)), PixelsOf(*DecodePng(Png(cases[0].second), true)))
       << "after the loading the background still gives its pixels";
+}
+
+// A loading may show one frame (the start-up shows the splash) and go on
+// with the decodings it asked for; what nothing took goes at the next flip.
+TEST_F(PicturesAhead, DecodingsAheadOutliveOneFlipAndGoAtTheSecond) {
+  const std::vector<std::uint8_t> png = Png(Panel(64, 48));
+  sprites.DecodeAhead(png);
+  store.EndLoading();
+  EXPECT_EQ(store.SourceFor(png, true), store.SourceFor(png, true)) << "kept over one flip";
+  store.EndLoading();
+  EXPECT_NE(store.SourceFor(png, true), store.SourceFor(png, true)) << "dropped at the second";
 }
 
 TEST_F(PicturesAhead, BadBytesDecodedAheadStillGiveNoSprite) {
@@ -198,6 +211,26 @@ TEST_F(PicturesAhead, ParkedPicturesComeBackExactly) {
   store.Park(drawn);
   EXPECT_TRUE(drawn.Resident());
   drawn.Pin(false);
+}
+
+// The game's hints: a resting sprite leaves memory, a prepared one decodes
+// again on a worker; either way its pixels come back exactly, and they stay
+// as they are while it is shown.
+TEST_F(PicturesAhead, RestingAndPreparedSpritesComeBackExactly) {
+  const Pixels photograph = Noise(320, 200, 5);
+  ASSERT_TRUE(sprites.CreateFromPng(1, Png(photograph), true));
+  const std::vector<std::uint32_t> expected = PixelsOf(*store.Sprite(1));
+  for (bool prepared : {false, true}) {
+    sprites.Rest(1);
+    EXPECT_FALSE(store.Sprite(1)->Resident()) << prepared;
+    if (prepared) sprites.Prepare(1);
+    EXPECT_EQ(PixelsOf(*store.Sprite(1)), expected) << prepared;
+    EXPECT_TRUE(store.Sprite(1)->Resident()) << prepared;
+  }
+  sprites.Prepare(1);  // already there: nothing to do
+  EXPECT_EQ(PixelsOf(*store.Sprite(1)), expected);
+  sprites.Rest(99);  // no such sprite
+  sprites.Prepare(99);
 }
 
 TEST(WorkQueue, RunsEveryJobAndDropsWaitingOnesWhenItGoes) {

@@ -274,5 +274,40 @@ TEST(Startup, WindowedModeOpensTheChosenSizeAndShowsTheWindow) {
             std::string::npos);
 }
 
+
+// The splash reaches the screen while the rest of the artwork and the panels
+// are still to be made, in every screen mode; the main loop then goes on
+// with the same picture, without drawing it again.
+TEST(Startup, TheSplashShowsBeforeThePanelsAreMade) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE("GameScreen " + std::to_string(mode));
+    TestGameOptions options = WithLog();
+    options.prefsNextToProgram = "[Settings]\nGameScreen = " + std::to_string(mode) + "\n";
+    TestGame t(options);
+    int firstFlips = 0;
+    bool shown = false, panelsMade = true, artworkDone = true;
+    std::vector<platform::headless::DisplayCall> calls;
+    t.host->onFlip = [&] {
+      if (firstFlips++ > 0) return;
+      shown = mode == 0 || t.host->windowShown();
+      panelsMade = t.game->sprites().Exists(SpriteMainMenuPanel);
+      artworkDone = t.LogText().find("TileSize: ") != std::string::npos;
+    };
+    ASSERT_TRUE(t.Start());
+    EXPECT_EQ(firstFlips, 1) << "one picture during start-up";
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(panelsMade);
+    EXPECT_FALSE(artworkDone);
+    ASSERT_EQ(t.host->lastFrameCalls().size(), 1u);
+    EXPECT_EQ(t.host->lastFrameCalls()[0].sprite, SpriteSplash);
+    EXPECT_EQ(t.host->renderedFrames(), 1u);
+
+    t.Frames(3);
+    EXPECT_EQ(t.host->renderedFrames(), 1u) << "the loop's splash is the same picture";
+    EXPECT_TRUE(t.game->sprites().Exists(SpriteMainMenuPanel));
+    t.Quit();
+  }
+}
+
 }  // namespace
 }  // namespace orl

@@ -216,10 +216,11 @@ bool DecodeEntryAhead(Game& game, DataPack& pack, const std::string& entry, std:
 
 // Every picture the artwork loading takes is handed, in its order, to the
 // sprite service first, which decodes them on worker threads while the
-// start-up goes on (the screen opens meanwhile). The loading then makes,
-// logs and checks each picture in its place as before, from its own
-// buffer; a picture made from the same bytes takes the finished decoding.
-void DecodeArtworkAhead(Game& game) {
+// start-up goes on. The loading then makes, logs and checks each picture in
+// its place as before, from its own buffer; a picture made from the same
+// bytes takes the finished decoding. The screen-sized pictures go first, as
+// the splash is shown as soon as they are in.
+void DecodeScreenPicturesAhead(Game& game) {
   DataPack pack;
   if (!pack.Open(PackPath(game))) return;
   const std::string suffix =
@@ -227,6 +228,11 @@ void DecodeArtworkAhead(Game& game) {
   for (const ScreenPicture& picture : kScreenPictures) {
     if (!DecodeEntryAhead(game, pack, picture.prefix + suffix + ".png", kScreenBuffer)) return;
   }
+}
+
+void DecodeOtherPicturesAhead(Game& game) {
+  DataPack pack;
+  if (!pack.Open(PackPath(game))) return;
   for (const SmallPicture& picture : kSmallPictures) {
     if (!DecodeEntryAhead(game, pack, picture.entry, kSmallBuffer)) return;
   }
@@ -278,7 +284,7 @@ void AssetFailed(Game& game, const std::string& name) {
 }
 
 void LoadFontAndSounds(Game& game) {
-  DecodeArtworkAhead(game);
+  DecodeScreenPicturesAhead(game);
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "font");
   {
@@ -308,11 +314,34 @@ void LoadFontAndSounds(Game& game) {
 }
 
 void LoadAllAssets(Game& game, bool reopen) {
-  // At start-up the decoding started before the screen opened.
-  if (reopen) DecodeArtworkAhead(game);
+  LoadTitleAndSplash(game, reopen);
+  LoadOtherAssets(game, reopen);
+}
+
+void LoadTitleAndSplash(Game& game, bool reopen) {
+  // At start-up the screen-sized pictures started decoding before the
+  // screen opened, and the others start once the splash is shown.
+  if (reopen) {
+    DecodeScreenPicturesAhead(game);
+    DecodeOtherPicturesAhead(game);
+  }
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "");
-  for (const ScreenPicture& picture : kScreenPictures) LoadScreenPicture(game, pack, picture);
+  for (const ScreenPicture& picture : kScreenPictures) {
+    if (picture.sprite == SpriteBackground) break;
+    LoadScreenPicture(game, pack, picture);
+  }
+}
+
+void LoadOtherAssets(Game& game, bool reopen) {
+  if (!reopen) DecodeOtherPicturesAhead(game);
+  DataPack pack;
+  if (!pack.Open(PackPath(game))) AssetFailed(game, "");
+  for (const ScreenPicture& picture : kScreenPictures) {
+    if (picture.sprite == SpriteBackground) LoadScreenPicture(game, pack, picture);
+  }
+  // The playing backdrop is not shown before a board (see PrepareStartBoard).
+  game.sprites().Rest(SpriteBackground);
   for (const SmallPicture& picture : kSmallPictures) LoadSmallPicture(game, pack, picture);
   LoadTiles(game, pack);
   for (const SmallPicture& picture : kLastPictures) LoadSmallPicture(game, pack, picture);

@@ -94,6 +94,10 @@ void ResetBoardValues(PlayState& play) {
 
 }  // namespace
 
+// The playing backdrop rests from the loading on; it starts coming back
+// while the menu slides out, so the first frame of the board need not wait.
+void PrepareStartBoard(Game& game) { game.sprites().Prepare(SpriteBackground); }
+
 void StartBoard(Game& game) {
   PlayState& play = game.play;
   const BoardSpec board = CurrentBoardSpec(game);

@@ -188,7 +188,9 @@ class Sprites {
   virtual bool CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) = 0;
   // Starts decoding PNG data on worker threads, ahead of its use: a sprite
   // or image made later from the same bytes (with alpha) takes the result.
-  // Results nothing took are dropped at the next flip.
+  // Results nothing took are dropped at the second flip after the last of
+  // them was asked for: a loading may show one frame (the start-up shows
+  // the splash) and go on.
   virtual void DecodeAhead(std::span<const std::uint8_t> png) = 0;
   // A sprite under a number the service chooses; -1 on failure.
   virtual int CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) = 0;
@@ -206,6 +208,12 @@ class Sprites {
   virtual std::int64_t PixelWidth(int sprite) = 0;
   virtual std::int64_t PixelHeight(int sprite) = 0;
   virtual bool SaveBmp(int sprite, const std::string& path) = 0;
+  // Hints that change nothing that is shown. Rest: the sprite will not be
+  // displayed for a while, its pixels may leave memory (they come back when
+  // it is displayed or drawn on). Prepare: it will be displayed soon, pixels
+  // that left memory start coming back now, on a worker.
+  virtual void Rest(int sprite) = 0;
+  virtual void Prepare(int sprite) = 0;
 };
 
 class Images {

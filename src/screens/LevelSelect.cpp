@@ -122,6 +122,7 @@ void ClickLevelSelect(Game& game) {
       game.levels.CurrentRow = r;
       menus.PendingStart = 1;
       game.play.GameMode = 0;
+      PrepareStartBoard(game);
       StartSlideOut(menus.LevelSelect);
       return;
     }

@@ -83,6 +83,7 @@ void ClickQuickGame(Game& game) {
   } else if (panel.CurrentButton >= 1) {
     game.play.GameMode = panel.CurrentButton;
     menus.PendingStart = 1;
+    PrepareStartBoard(game);
     StartSlideOut(panel);
   }
 }

@@ -16,6 +16,7 @@
 #include "shell/LogHeader.h"
 #include "shell/Paths.h"
 #include "shell/Run.h"
+#include "shell/ScreenHandlers.h"
 #include "shell/Shutdown.h"
 
 namespace orl {
@@ -91,6 +92,20 @@ void StartSound(Game& game) {
   game.log.LogWrite(LogLine("InitSound:", game.sound().Audible() ? "OK" : "FAILED"));
 }
 
+// The splash is on the screen while the rest of the artwork and the panels
+// are made, so the player sees the game at once rather than nothing for the
+// better part of a second. The main loop's first frame shows the same
+// picture, and the splash then runs its full time.
+void ShowSplashFirst(Game& game) {
+  // The screen as the end of the start-up leaves it (rate, filtering, the
+  // window shown), so that the main loop need not draw the splash again.
+  FinishOpening(game);
+  platform::Display& display = game.display();
+  display.Clear(platform::Colour{0, 0, 0, 255});
+  HandlersFor(Splash).Draw(game);
+  display.Flip();
+}
+
 void StartSubsystems(Game& game) {
   StartSubsystem(game, game.display().InitSprites(), "InitSprite:", "Sprite");
   StartSubsystem(game, game.display().InitKeyboard(), "InitKeyboard:", "Keyboard");
@@ -115,7 +130,9 @@ bool Startup(Game& game) {
     ComputeScreenMetrics(game);
     BuildLevelTable(game.levels);
     LoadScores(game.levels, game.shell.SaveTo);
-    LoadAllAssets(game, false);
+    LoadTitleAndSplash(game, false);
+    ShowSplashFirst(game);
+    LoadOtherAssets(game, false);
     FinishOpening(game);
     StartMenuMusic(game);
     game.shell.ScreenState = Splash;

@@ -395,6 +395,31 @@ TEST_F(DesktopScreenTest, TexturesNoFrameDisplaysAreDroppedAndComeBack) {
   EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 0, 0), 0xff0000u);
 }
 
+// A large picture (a panel, a backdrop) that the frames moved on from gives
+// its texture back at once; a small one waits, so that pictures shown by
+// turns are not uploaded again and again.
+TEST_F(DesktopScreenTest, ALargeTextureGoesAsSoonAsTheFramesMovedOn) {
+  OpenShownScreen(320, 200);
+  ASSERT_TRUE(sprites.CreateEmpty(1, 1024, 512, true));
+  MakeSprite(2, 2, 2, {kGreen, kGreen, kGreen, kGreen});
+  MakeSprite(3, 2, 2, {kRed, kRed, kRed, kRed});
+  auto frames = [&](int count, std::initializer_list<int> shown) {
+    for (int i = 0; i < count; ++i) {
+      display.Clear(Colour{0, 0, 0, 255});
+      for (int sprite : shown) display.DisplaySprite(sprite, 0, 0, true);
+      display.Flip();
+    }
+  };
+  frames(5, {1, 2});
+  const std::uint64_t before = display.screen().uploads();
+  frames(3, {3});
+  frames(1, {1, 2});
+  EXPECT_EQ(display.screen().uploads(), before + 2) << "the large one again, and the red one";
+  frames(1, {3});
+  frames(1, {1, 2});
+  EXPECT_EQ(display.screen().uploads(), before + 2) << "a frame's absence keeps even a large one";
+}
+
 TEST_F(DesktopScreenTest, AnExposedWindowGetsItsPictureAgain) {
   OpenShownScreen(320, 200);
   MakeSprite(1, 1, 1, {kGreen});

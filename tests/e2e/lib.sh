@@ -317,6 +317,18 @@ e2e_listen() {
 }
 
 e2e_is_loud() { awk -v a="$1" 'BEGIN { exit !(a > 0.05) }'; }
+
+# The menu music starts at the end of the start-up, which goes on behind the
+# splash once the window shows: listens in one-second pieces until one is
+# loud or SECONDS passed, and prints the loudest level of the last piece.
+e2e_listen_for_music() {
+  local deadline=$((SECONDS + $1)) level
+  while :; do
+    level=$(e2e_listen 1)
+    e2e_is_loud "$level" || [ $SECONDS -ge "$deadline" ] && break
+  done
+  echo "$level"
+}
 e2e_is_silent() { awk -v a="$1" 'BEGIN { exit !(a < 0.001) }'; }
 
 # ------------------------------------------------------------- windows ----

@@ -13,7 +13,7 @@ e2e_start_game
 window=$(e2e_game_window 120)
 e2e_focus "$window"
 
-level=$(e2e_listen 2)
+level=$(e2e_listen_for_music 30)
 e2e_is_loud "$level" || e2e_fail "no menu music (loudest $level)"
 e2e_log "menu music plays (loudest $level)"
 

@@ -26,7 +26,7 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 frame=$(xprop -id "$window" _NET_FRAME_EXTENTS)
 [[ $frame != *"= 0, 0, 0, 0"* ]] || e2e_fail "the window has no border: $frame"
 
-level=$(e2e_listen 2)
+level=$(e2e_listen_for_music 30)
 e2e_is_loud "$level" || e2e_fail "no menu music (loudest $level)"
 timeout 10 xdotool windowminimize --sync "$window" || e2e_fail "could not minimise"
 sleep 1
@@ -59,7 +59,7 @@ rm -f "$E2E_AUDIO_FILE"
 e2e_start_game
 window=$(e2e_game_window 120)
 timeout 10 xdotool windowactivate --sync "$window" || e2e_fail "could not activate the window"
-level=$(e2e_listen 2)
+level=$(e2e_listen_for_music 30)
 e2e_is_loud "$level" || e2e_fail "borderless: no menu music (loudest $level)"
 
 xev -geometry 200x100+10+10 -name other-window >/dev/null 2>&1 &

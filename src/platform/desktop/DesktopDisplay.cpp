@@ -105,7 +105,7 @@ bool DesktopDisplay::OpenScreen(std::int64_t width, std::int64_t height) {
   bool opened = false;
   const bool clean = session_.WithoutXErrors([&] {
     opened = screen_.Open(session_.xDisplay(), session_.xScreen(), window_.XWindow(), width,
-                          height, session_.FirstMonitor().refreshRate);
+                          height, session_.FirstMonitor().refreshRate, session_.TakeGlContext());
   });
   if (opened && !clean) CloseGl();
   return opened && clean;

@@ -33,11 +33,14 @@ struct DesktopPlatform::Impl {
   DesktopSystem system;
   DesktopClock clock;
   DesktopRandom random;
+  // The picture workers start before the session begins loading the GL
+  // driver on a thread of its own: no thread can start while it does.
+  soft::PictureStore pictures;
+  int workersStarted = (pictures.workers.Start(), 0);
   GtkSession session;
   InputState inputState;
   // Before the sound starts: SDL then leaves these signals to the game.
   EndSignals endSignals{inputState};
-  soft::PictureStore pictures;
   soft::SoftSprites softSprites{pictures};
   soft::SoftImages images{pictures};
   soft::SoftFonts fonts;

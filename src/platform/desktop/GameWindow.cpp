@@ -11,6 +11,9 @@ namespace orl::platform::desktop {
 
 namespace {
 
+// How long showing the window waits for the desktop to put it on the screen.
+constexpr gint64 kMapWaitMicroseconds = 300 * 1000;
+
 InputState& Input(gpointer self) { return *static_cast<InputState*>(self); }
 
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
@@ -178,7 +181,19 @@ GtkWindow* GameWindow::gtkWindow() const {
 }
 
 void GameWindow::Show() {
-  if (window_ != nullptr) gtk_widget_show(window_);
+  if (window_ == nullptr || gtk_widget_get_visible(window_)) return;
+  mapSeen_ = false;
+  gtk_widget_show(window_);
+  // A frame swapped before the window is on the screen is lost, and the
+  // game may draw none for a while (start-up goes on behind the splash):
+  // the window is waited for, briefly, so that the next frame shows.
+  const gint64 deadline = g_get_monotonic_time() + kMapWaitMicroseconds;
+  while (!mapSeen_ && window_ != nullptr && g_get_monotonic_time() < deadline) {
+    if (gtk_events_pending())
+      gtk_main_iteration_do(FALSE);
+    else
+      g_usleep(1000);
+  }
 }
 
 void GameWindow::Activate() {
@@ -194,7 +209,10 @@ void GameWindow::NoteExposed() {
   damaged_ = true;
 }
 
-void GameWindow::NoteMapped() { damaged_ = true; }
+void GameWindow::NoteMapped() {
+  damaged_ = true;
+  mapSeen_ = true;
+}
 
 bool GameWindow::TakeDamage() {
   const bool damaged = damaged_;

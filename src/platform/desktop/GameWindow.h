@@ -63,6 +63,7 @@ class GameWindow {
   WindowShape shape_;
   bool pointerHeld_ = true;
   bool damaged_ = false;
+  bool mapSeen_ = false;
 };
 
 }  // namespace orl::platform::desktop

@@ -4,6 +4,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstring>
@@ -17,8 +18,12 @@ namespace {
 
 // A texture no frame displayed for this many flips (half a second) is
 // dropped: the screens left behind give their memory back. The sprite's
-// picture stays, so a later frame uploads it again.
+// picture stays, so a later frame uploads it again. A large one (a panel, a
+// backdrop) goes as soon as the frames moved on from it: large pictures
+// leave the screen for good, and the next screen's may be about to arrive.
 constexpr std::uint64_t kUnusedFlips = 30;
+constexpr std::uint64_t kUnusedLargeFlips = 2;
+constexpr std::int64_t kLargeTexturePixels = 512 * 1024;
 
 constexpr int kVisualAttributes[] = {GLX_RGBA,     GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,
                                      GLX_GREEN_SIZE, 8,              GLX_BLUE_SIZE, 8,
@@ -45,13 +50,18 @@ Function GlxFunction(const char* name) {
 
 GlScreen::~GlScreen() { Close(); }
 
+// Asked of the X server alone: GLX itself would load the driver here, which
+// the warm-up is doing on its own thread meanwhile.
 bool GlScreen::Available(::Display* display) {
-  int errorBase = 0, eventBase = 0;
-  return display != nullptr && glXQueryExtension(display, &errorBase, &eventBase);
+  int opcode = 0, eventBase = 0, errorBase = 0;
+  return display != nullptr && XQueryExtension(display, "GLX", &opcode, &eventBase, &errorBase);
 }
 
+const int* GlScreen::VisualAttributes() { return kVisualAttributes; }
+
 unsigned long GlScreen::ChooseVisual(::Display* display, int screen) {
-  if (!Available(display)) return 0;
+  int errorBase = 0, eventBase = 0;
+  if (display == nullptr || !glXQueryExtension(display, &errorBase, &eventBase)) return 0;
   XVisualInfo* info = glXChooseVisual(display, screen, const_cast<int*>(kVisualAttributes));
   if (info == nullptr) return 0;
   const unsigned long id = info->visualid;
@@ -60,23 +70,18 @@ unsigned long GlScreen::ChooseVisual(::Display* display, int screen) {
 }
 
 bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::int64_t width,
-                    std::int64_t height, double refreshRate) {
-  if (IsOpen() || display == nullptr || window == 0 || width <= 0 || height <= 0) return false;
-  XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display, window, &attributes)) return false;
-  XVisualInfo wanted{};
-  wanted.visualid = XVisualIDFromVisual(attributes.visual);
-  wanted.screen = screen;
-  int count = 0;
-  XVisualInfo* info =
-      XGetVisualInfo(display, VisualIDMask | VisualScreenMask, &wanted, &count);
-  if (info == nullptr) return false;
-  GLXContext context = glXCreateContext(display, info, nullptr, True);
-  XFree(info);
+                    std::int64_t height, double refreshRate, GLXContext made) {
+  if (IsOpen() || display == nullptr || window == 0 || width <= 0 || height <= 0) {
+    if (made != nullptr && display != nullptr) glXDestroyContext(display, made);
+    return false;
+  }
+  GLXContext context = made != nullptr ? made : MakeContext(display, screen, window);
   if (context == nullptr) return false;
   if (!glXMakeCurrent(display, window, context)) {
     glXDestroyContext(display, context);
-    return false;
+    // A context made ahead for another visual: one made for this window.
+    if (made == nullptr) return false;
+    return Open(display, screen, window, width, height, refreshRate, nullptr);
   }
   display_ = display;
   window_ = window;
@@ -89,20 +94,44 @@ bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::i
   pictures_.recorder = &frames_;
   SetUpState();
   EnableSwapControl(window);
-  // Both buffers start black rather than with whatever the server had.
-  for (int i = 0; i < 2; ++i) {
+  // A screen already on view starts black rather than with whatever the
+  // server had (a window not yet shown keeps nothing that is swapped into
+  // it). The other buffer needs no clearing: every frame is drawn in full.
+  XWindowAttributes shown{};
+  if (XGetWindowAttributes(display_, window_, &shown) && shown.map_state == IsViewable) {
     glClear(GL_COLOR_BUFFER_BIT);
     glXSwapBuffers(display_, window_);
   }
   return true;
 }
 
+GLXContext GlScreen::MakeContext(::Display* display, int screen, unsigned long window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes)) return nullptr;
+  XVisualInfo wanted{};
+  wanted.visualid = XVisualIDFromVisual(attributes.visual);
+  wanted.screen = screen;
+  int count = 0;
+  XVisualInfo* info =
+      XGetVisualInfo(display, VisualIDMask | VisualScreenMask, &wanted, &count);
+  if (info == nullptr) return nullptr;
+  GLXContext context = glXCreateContext(display, info, nullptr, True);
+  XFree(info);
+  return context;
+}
+
 void GlScreen::SetUpState() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide_);
-  glViewport(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_));
+  ApplyDrawingState(width_, height_);
+  blending_ = false;
+  boundTexture_ = 0;
+}
+
+void GlScreen::ApplyDrawingState(std::int64_t width, std::int64_t height) {
+  glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(0, static_cast<double>(width_), static_cast<double>(height_), 0, -1, 1);
+  glOrtho(0, static_cast<double>(width), static_cast<double>(height), 0, -1, 1);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glDisable(GL_DEPTH_TEST);
@@ -114,9 +143,35 @@ void GlScreen::SetUpState() {
   // the picture leaves uncovered.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_BLEND);
-  blending_ = false;
-  boundTexture_ = 0;
   glClearColor(0, 0, 0, 1);
+}
+
+void GlScreen::DrawSample() {
+  constexpr int kSide = 8;
+  ApplyDrawingState(kSide, kSide);
+  const std::uint32_t pixels[4 * 4] = {};
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(0, 0);
+  glTexCoord2f(1, 0);
+  glVertex2f(kSide, 0);
+  glTexCoord2f(1, 1);
+  glVertex2f(kSide, kSide);
+  glTexCoord2f(0, 1);
+  glVertex2f(0, kSide);
+  glEnd();
+  glFinish();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDeleteTextures(1, &id);
 }
 
 void GlScreen::EnableSwapControl(unsigned long window) {
@@ -176,19 +231,26 @@ void GlScreen::SetSmoothFiltering(bool smooth) {
   smooth_ = smooth;
 }
 
-void GlScreen::DropUnusedTextures() {
+bool GlScreen::DropUnusedTextures() {
+  bool dropped = false;
   for (auto& [sprite, texture] : textures_) {
-    if (texture.id == 0 || flips_ - texture.drawnAt <= kUnusedFlips) continue;
+    if (texture.id == 0) continue;
+    const bool large = texture.width * texture.height >= kLargeTexturePixels;
+    if (flips_ - texture.drawnAt <= (large ? kUnusedLargeFlips : kUnusedFlips)) continue;
     if (boundTexture_ == texture.id) boundTexture_ = 0;
     glDeleteTextures(1, &texture.id);
     texture = Texture{};
+    dropped = dropped || large;
   }
+  return dropped;
 }
 
 void GlScreen::Flip() {
-  pictures_.EndLoading();
+  // The end of a loading, and a large texture gone, leave free memory in
+  // the middle of the heap: it goes back to the system.
+  if (pictures_.EndLoading()) malloc_trim(0);
   ++flips_;
-  if (IsOpen() && flips_ % kUnusedFlips == 0) DropUnusedTextures();
+  if (IsOpen() && DropUnusedTextures()) malloc_trim(0);
   const bool show = IsOpen() && frames_.EndFrame();
   // A frame not shown has no swap to wait for the display.
   if (!vsyncPaces_ || !show) {

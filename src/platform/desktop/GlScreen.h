@@ -25,16 +25,24 @@ class GlScreen final : private soft::FrameRenderer {
   GlScreen(const GlScreen&) = delete;
   GlScreen& operator=(const GlScreen&) = delete;
 
-  // Whether the X display can render with GLX at all.
+  // Whether the X display offers GLX at all.
   static bool Available(::Display* display);
   // The X visual (id) of a double-buffered true-colour GLX visual: the
   // window for the screen is created with it. 0 when there is none.
   static unsigned long ChooseVisual(::Display* display, int screen);
+  // What that visual must offer, for glXChooseVisual.
+  static const int* VisualAttributes();
+  // Draws one small picture the way the first frame draws the splash, into
+  // the drawable current on this thread: a renderer that prepares drawing
+  // code per kind of drawing (llvmpipe compiles it) has it ready then.
+  static void DrawSample();
 
   // A context on the window (created with the visual above), current from
-  // now on. `refreshRate` of the monitor in Hz, 0 when unknown.
+  // now on. `made` is a context made ahead for that visual, which the
+  // screen then owns; without it one is made here. `refreshRate` of the
+  // monitor in Hz, 0 when unknown.
   bool Open(::Display* display, int screen, unsigned long window, std::int64_t width,
-            std::int64_t height, double refreshRate);
+            std::int64_t height, double refreshRate, GLXContext made = nullptr);
   void Close();
   bool IsOpen() const { return context_ != nullptr; }
   std::int64_t width() const { return width_; }
@@ -75,10 +83,13 @@ class GlScreen final : private soft::FrameRenderer {
   void RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
   Texture* TextureFor(int sprite, soft::Picture& picture);
   void Upload(Texture& texture, const soft::Picture& picture);
+  static GLXContext MakeContext(::Display* display, int screen, unsigned long window);
   void SetUpState();
+  static void ApplyDrawingState(std::int64_t width, std::int64_t height);
   void EnableSwapControl(unsigned long window);
   void DeleteTextures();
-  void DropUnusedTextures();
+  // True when a large one went.
+  bool DropUnusedTextures();
 
   soft::PictureStore& pictures_;
   ::Display* display_ = nullptr;

@@ -38,8 +38,15 @@ MonitorArea AreaOf(const GdkRectangle& rectangle) {
 }  // namespace
 
 GtkSession::GtkSession(int argc, char** argv) {
+  // The GL warm-up talks to the display from a thread of its own.
+  XInitThreads();
   // GL draws on X windows, whatever session the desktop runs.
   gdk_set_allowed_backends("x11");
+  // GDK would load the GL driver while it opens the display, only to list
+  // the visuals GL can use, and make the game wait for it; the game uses no
+  // GL of GDK's and its warm-up loads the driver alongside (set before any
+  // thread runs; a value the user set stands).
+  g_setenv("GDK_GL", "disable", FALSE);
   g_set_prgname("Orlimen");
   // GTK would act on options of its own in the list it is given
   // (--display, --gtk-module, --g-fatal-warnings, ...). The game's only
@@ -56,6 +63,19 @@ GtkSession::GtkSession(int argc, char** argv) {
   // The game sizes everything in device pixels.
   gdk_x11_display_set_window_scale(display_, 1);
   XSetIOErrorHandler(DisplayLost);
+  // Errors of the warm-up's requests are collected until it has ended.
+  PushErrorTrap();
+  warmUpTrapped_ = true;
+  warmUp_.Start(xDisplay(), xScreen());
+}
+
+GtkSession::~GtkSession() { FinishWarmUp(); }
+
+void GtkSession::FinishWarmUp() {
+  warmUp_.Finish();
+  if (!warmUpTrapped_) return;
+  warmUpTrapped_ = false;
+  if (!PopErrorTrap()) warmUp_.Discard();
 }
 
 void GtkSession::PushErrorTrap() {
@@ -103,11 +123,18 @@ MonitorArea GtkSession::FirstMonitorWorkArea() const {
   return AreaOf(workArea);
 }
 
-GdkVisual* GtkSession::GlVisual() const {
-  ::Display* x = xDisplay();
-  const unsigned long id = GlScreen::ChooseVisual(x, xScreen());
+GdkVisual* GtkSession::GlVisual() {
+  if (display_ == nullptr) return nullptr;
+  // The window can be made while the warm-up goes on with the context.
+  unsigned long id = warmUp_.Visual();
+  if (id == 0) id = GlScreen::ChooseVisual(xDisplay(), xScreen());
   if (id == 0) return nullptr;
   return gdk_x11_screen_lookup_visual(gdk_display_get_default_screen(display_), id);
+}
+
+GLXContext GtkSession::TakeGlContext() {
+  FinishWarmUp();
+  return warmUp_.TakeContext();
 }
 
 }  // namespace orl::platform::desktop

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
+#include "platform/desktop/GlWarmUp.h"
 
 typedef struct _XDisplay Display;
 typedef struct _GdkDisplay GdkDisplay;
@@ -20,6 +21,7 @@ struct MonitorArea {
 class GtkSession {
  public:
   GtkSession(int argc, char** argv);
+  ~GtkSession();
   GtkSession(const GtkSession&) = delete;
   GtkSession& operator=(const GtkSession&) = delete;
 
@@ -39,7 +41,9 @@ class GtkSession {
   // (_NET_WORKAREA); the whole monitor without a window manager.
   MonitorArea FirstMonitorWorkArea() const;
   // The visual GL draws with; nullptr without GLX.
-  GdkVisual* GlVisual() const;
+  GdkVisual* GlVisual();
+  // The context made ahead for that visual, once; nullptr afterwards.
+  GLXContext TakeGlContext();
 
   // Runs X requests whose errors must not end the program (GDK aborts on
   // an X error nobody expected); false when one of them failed.
@@ -54,7 +58,12 @@ class GtkSession {
   void PushErrorTrap();
   bool PopErrorTrap();
 
+  // Ends the warm-up; its X errors, if any, are known from then on.
+  void FinishWarmUp();
+
   GdkDisplay* display_ = nullptr;
+  GlWarmUp warmUp_;
+  bool warmUpTrapped_ = false;
 };
 
 }  // namespace orl::platform::desktop

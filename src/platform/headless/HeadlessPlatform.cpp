@@ -47,7 +47,12 @@ struct HeadlessPlatform::Impl {
 };
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : impl_(std::make_unique<Impl>(std::move(options))) {}
+    : impl_(std::make_unique<Impl>(std::move(options))) {
+  impl_->display.onFlip = [this] {
+    impl_->sound.Tick();
+    if (onFlip) onFlip();
+  };
+}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -126,6 +131,11 @@ std::uint32_t HeadlessPlatform::SpritePixel(int sprite, std::int64_t x, std::int
   const soft::Picture* p = impl_->store.Sprite(sprite);
   if (!p || x < 0 || y < 0 || x >= p->width || y >= p->height) return 0;
   return p->Pixel(x, y);
+}
+
+bool HeadlessPlatform::SpriteResident(int sprite) const {
+  const soft::Picture* p = impl_->store.Sprite(sprite);
+  return p != nullptr && p->Resident();
 }
 
 std::vector<std::string> HeadlessPlatform::registeredFontFamilies() const {

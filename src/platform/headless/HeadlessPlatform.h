@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,10 @@ class HeadlessPlatform {
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
   Platform& platform();
+
+  // Runs at every flip, before the frame is shown: lets a test look at the
+  // game at the moment a picture reaches the screen.
+  std::function<void()> onFlip;
 
   // ---- scripted input: each queued frame is returned by one ReadFrame; when
   // the queue is empty ReadFrame returns an idle frame (mouse where it was,
@@ -124,6 +129,9 @@ class HeadlessPlatform {
   const std::vector<DisplayCall>& currentFrameCalls() const;
   // A sprite's own pixel (premultiplied ARGB32); 0 outside it or without it.
   std::uint32_t SpritePixel(int sprite, std::int64_t x, std::int64_t y) const;
+  // Whether a sprite's pixels are in memory (rather than packed or left to
+  // its PNG data); false without the sprite.
+  bool SpriteResident(int sprite) const;
   // The families the registered font files provide.
   std::vector<std::string> registeredFontFamilies() const;
   // The family a font slot was loaded with after name matching; empty when

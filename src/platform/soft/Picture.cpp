@@ -184,6 +184,11 @@ void Picture::Park(WorkQueue* workers) {
   }
 }
 
+void Picture::Prepare(WorkQueue& workers) {
+  if (!pixels_.empty() || blank_ || packed_ || packing_.valid() || !source_) return;
+  source_->DecodeAgainAhead(workers);
+}
+
 std::unique_ptr<Picture> MakePicture(std::int64_t width, std::int64_t height, bool alpha) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
       width * height > kMaxPicturePixels) {

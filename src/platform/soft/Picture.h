@@ -79,6 +79,9 @@ class Picture {
   // they have a packed or PNG form, else once a worker packed them (here
   // when there are no workers). A pinned picture keeps them.
   void Park(WorkQueue* workers);
+  // Pixels that left memory and come back from PNG data start decoding on
+  // a worker, to be ready when they are next needed.
+  void Prepare(WorkQueue& workers);
   // The packing a worker does for Park, if any.
   const std::shared_future<PackedBytes>& packing() const { return packing_; }
   // Whether the pixels can come back from the PNG data they were made of.

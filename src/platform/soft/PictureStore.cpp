@@ -65,6 +65,7 @@ void PictureStore::Park(Picture& picture) {
 }
 
 void PictureStore::DecodeAhead(std::span<const std::uint8_t> png, bool alpha) {
+  flipsSinceAhead_ = 0;
   // Pictures made from the same bytes share one decoding.
   for (const auto& source : ahead_) {
     if (source->Matches(png, alpha)) return;
@@ -81,8 +82,10 @@ std::shared_ptr<PngSource> PictureStore::SourceFor(std::span<const std::uint8_t>
   return std::make_shared<PngSource>(png, alpha);
 }
 
-void PictureStore::EndLoading() {
+bool PictureStore::EndLoading() {
+  if (ahead_.empty() || ++flipsSinceAhead_ < 2) return false;
   ahead_.clear();
+  return true;
 }
 
 }  // namespace orl::platform::soft

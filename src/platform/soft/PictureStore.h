@@ -51,14 +51,17 @@ class PictureStore {
 
   // PNG data decoded ahead on the workers: the pictures made later from the
   // same bytes share the result. What no picture took by the end of the
-  // loading (the next flip) is dropped.
+  // loading is dropped: at the second flip after the last was asked for
+  // (a loading may show one frame and go on).
   void DecodeAhead(std::span<const std::uint8_t> png, bool alpha);
   // The decoding of these bytes: the one started ahead, or a new one.
   std::shared_ptr<PngSource> SourceFor(std::span<const std::uint8_t> png, bool alpha);
-  void EndLoading();
+  // At every flip; true when a loading just ended.
+  bool EndLoading();
 
  private:
   std::vector<std::shared_ptr<PngSource>> ahead_;
+  int flipsSinceAhead_ = 0;
   std::deque<std::shared_future<PackedBytes>> packing_;
 };
 

@@ -43,6 +43,13 @@ void PngSource::DecodeAhead(WorkQueue& workers) {
   ahead_ = workers.Submit([png = png_, alpha = alpha_] { return Decode(*png, alpha, true); });
 }
 
+void PngSource::DecodeAgainAhead(WorkQueue& workers) {
+  if (ahead_.valid() || !result_ || !result_->ok || result_->packed || !result_->pixels.empty())
+    return;
+  result_.reset();
+  ahead_ = workers.Submit([png = png_, alpha = alpha_] { return Decode(*png, alpha, false); });
+}
+
 bool PngSource::Decoded() {
   if (!result_) {
     result_ = ahead_.valid() ? ahead_.get() : Decode(*png_, alpha_, false);

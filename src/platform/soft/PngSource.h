@@ -23,6 +23,9 @@ class PngSource {
   PngSource(std::span<const std::uint8_t> png, bool alpha);
 
   bool Matches(std::span<const std::uint8_t> png, bool alpha) const;
+  // Decodes again on a worker when the decoding's pixels were handed over
+  // (and are not kept packed), for the next asker.
+  void DecodeAgainAhead(WorkQueue& workers);
   // Decodes on a worker.
   void DecodeAhead(WorkQueue& workers);
 

@@ -67,18 +67,26 @@ void SoftFonts::EnsureFontMap() {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context_, options);
   cairo_font_options_destroy(options);
+  for (const FontFile& file : files_) AddToConfiguration(file.path);
 }
 
+// Reading fontconfig's configuration and caches is the slow part of the
+// fonts; it waits until a font is first used. A file is looked at now, and
+// added to the configuration as soon as there is one.
 bool SoftFonts::RegisterFontFile(const std::string& path) {
-  EnsureFontMap();
   std::vector<std::string> families = FamiliesInFile(path);
   if (families.empty()) return false;
+  if (fontMap_ && !AddToConfiguration(path)) return false;
+  files_.push_back({path, std::move(families)});
+  return true;
+}
+
+bool SoftFonts::AddToConfiguration(const std::string& path) {
   if (!FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path.c_str()))) {
     return false;
   }
   // Pango caches what fontconfig offered; make it look again.
   pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap_));
-  files_.push_back({path, std::move(families)});
   return true;
 }
 

@@ -48,6 +48,7 @@ class SoftFonts final : public Fonts {
 
  private:
   void EnsureFontMap();
+  bool AddToConfiguration(const std::string& path);
 
   struct FontFile {
     std::string path;

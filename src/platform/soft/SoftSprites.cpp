@@ -103,4 +103,12 @@ bool SoftSprites::CreateFromRect(int sprite, const Picture& from, std::int64_t x
   return true;
 }
 
+void SoftSprites::Rest(int sprite) {
+  if (Picture* picture = store_.Sprite(sprite)) store_.Park(*picture);
+}
+
+void SoftSprites::Prepare(int sprite) {
+  if (Picture* picture = store_.Sprite(sprite)) picture->Prepare(store_.workers);
+}
+
 }  // namespace orl::platform::soft

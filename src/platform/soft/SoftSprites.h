@@ -33,6 +33,8 @@ class SoftSprites final : public Sprites {
   std::int64_t PixelWidth(int sprite) override;
   std::int64_t PixelHeight(int sprite) override;
   bool SaveBmp(int sprite, const std::string& path) override;
+  void Rest(int sprite) override;
+  void Prepare(int sprite) override;
 
   // Replaces (or creates) a sprite with a copy of a rectangle of a picture,
   // opaque; false when the rectangle is not inside the picture.

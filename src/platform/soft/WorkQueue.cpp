@@ -15,12 +15,20 @@ WorkQueue::~WorkQueue() {
   for (std::thread& worker : workers_) worker.join();
 }
 
+void WorkQueue::Start() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  StartLocked();
+}
+
+void WorkQueue::StartLocked() {
+  if (!workers_.empty()) return;
+  for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
+}
+
 void WorkQueue::Push(std::function<void()> job) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (workers_.empty()) {
-      for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
-    }
+    StartLocked();
     jobs_.push_back(std::move(job));
   }
   wake_.notify_one();

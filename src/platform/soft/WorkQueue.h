@@ -25,6 +25,11 @@ class WorkQueue {
   WorkQueue(const WorkQueue&) = delete;
   WorkQueue& operator=(const WorkQueue&) = delete;
 
+  // Starts the threads now rather than with the first job: a thread cannot
+  // start while another thread loads a library (the GL driver, which is
+  // loaded alongside the start-up), and the first job would wait for that.
+  void Start();
+
   // Runs `job` on a worker, in the order jobs were submitted.
   template <typename Job>
   std::shared_future<std::invoke_result_t<Job>> Submit(Job job) {
@@ -35,6 +40,7 @@ class WorkQueue {
   }
 
  private:
+  void StartLocked();
   void Push(std::function<void()> job);
   void Work();
 
