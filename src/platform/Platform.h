@@ -209,9 +209,10 @@ class Sprites {
   virtual std::int64_t PixelHeight(int sprite) = 0;
   virtual bool SaveBmp(int sprite, const std::string& path) = 0;
   // Hints that change nothing that is shown. Rest: the sprite will not be
-  // displayed for a while, its pixels may leave memory (they come back when
-  // it is displayed or drawn on). Prepare: it will be displayed soon, pixels
-  // that left memory start coming back now, on a worker.
+  // displayed for a while, its pixels and its copy on the screen's side may
+  // leave memory (they come back when it is displayed or drawn on).
+  // Prepare: it will be displayed soon, pixels that left memory start
+  // coming back now, on a worker.
   virtual void Rest(int sprite) = 0;
   virtual void Prepare(int sprite) = 0;
 };

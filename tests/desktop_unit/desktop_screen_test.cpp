@@ -14,6 +14,7 @@
 
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopSprites.h"
 #include "platform/desktop/GtkSession.h"
 #include "platform/desktop/VideoModes.h"
 #include "platform/soft/SoftSprites.h"
@@ -418,6 +419,29 @@ TEST_F(DesktopScreenTest, ALargeTextureGoesAsSoonAsTheFramesMovedOn) {
   frames(1, {3});
   frames(1, {1, 2});
   EXPECT_EQ(display.screen().uploads(), before + 2) << "a frame's absence keeps even a large one";
+}
+
+// A sprite the game says will rest gives its texture back at once, and is
+// the same picture when it is shown again.
+TEST_F(DesktopScreenTest, ARestingSpriteGivesItsTextureBack) {
+  OpenShownScreen(320, 200);
+  DesktopSprites hinted{sprites, display.screen()};
+  MakeSprite(1, 2, 2, {kRed, kGreen, kGreen, kRed});
+  sprites.Zoom(1, 320, 200);
+  auto frame = [&] {
+    display.Clear(Colour{0, 0, 0, 255});
+    display.DisplaySprite(1, 0, 0, false);
+    display.Flip();
+  };
+  frame();
+  const std::uint64_t before = display.screen().uploads();
+  hinted.Rest(1);
+  display.screen().Invalidate();  // the window asks for its picture again
+  frame();
+  EXPECT_EQ(display.screen().uploads(), before + 1) << "made again from the picture";
+  WaitFor([&] { return ShownPixel(X(), display.window().XWindow(), 10, 10) == 0xff0000u; });
+  EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 10, 10), 0xff0000u);
+  EXPECT_EQ(ShownPixel(X(), display.window().XWindow(), 310, 10), 0x00ff00u);
 }
 
 TEST_F(DesktopScreenTest, AnExposedWindowGetsItsPictureAgain) {

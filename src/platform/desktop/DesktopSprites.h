@@ -39,7 +39,10 @@ class DesktopSprites final : public Sprites {
   bool SaveBmp(int sprite, const std::string& path) override {
     return sprites_.SaveBmp(sprite, path);
   }
-  void Rest(int sprite) override { sprites_.Rest(sprite); }
+  void Rest(int sprite) override {
+    sprites_.Rest(sprite);
+    screen_.Forget(sprite);
+  }
   void Prepare(int sprite) override { sprites_.Prepare(sprite); }
 
  private:

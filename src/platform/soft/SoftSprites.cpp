@@ -104,7 +104,11 @@ bool SoftSprites::CreateFromRect(int sprite, const Picture& from, std::int64_t x
 }
 
 void SoftSprites::Rest(int sprite) {
-  if (Picture* picture = store_.Sprite(sprite)) store_.Park(*picture);
+  Picture* picture = store_.Sprite(sprite);
+  if (picture == nullptr) return;
+  // A frame still waiting to be drawn shows it as it is now.
+  store_.BeforeSpriteChange(sprite);
+  store_.Park(*picture);
 }
 
 void SoftSprites::Prepare(int sprite) {
