@@ -158,7 +158,9 @@ TEST(StillFrames, TheRisingBoardIsDrawnEverySecondFrame) {
   int total = 0;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     total += drawn[i];
-    if (i > 0) EXPECT_NE(drawn[i], drawn[i - 1]) << "frame " << i;
+    if (i > 0) {
+      EXPECT_NE(drawn[i], drawn[i - 1]) << "frame " << i;
+    }
   }
   EXPECT_EQ(total, 60);
 }

@@ -416,7 +416,6 @@ TEST(InGameMenu, ResumeRestartQuitAndTheConfirmation) {
   EXPECT_EQ(g.menus.MainMenu.SlideCounter, 25);
 }
 
-
 // The playing backdrop is not in memory through the menus; choosing a board
 // brings it back while the menu slides out, and the board shows it.
 TEST(Backdrop, ThePlayingBackdropRestsUntilABoardIsChosen) {

@@ -274,7 +274,6 @@ TEST(Startup, WindowedModeOpensTheChosenSizeAndShowsTheWindow) {
             std::string::npos);
 }
 
-
 // The splash reaches the screen while the rest of the artwork and the panels
 // are still to be made, in every screen mode; the main loop then goes on
 // with the same picture, without drawing it again.
@@ -286,7 +285,6 @@ TEST(Startup, TheSplashShowsBeforeThePanelsAreMade) {
     TestGame t(options);
     int firstFlips = 0;
     bool shown = false, panelsMade = true, artworkDone = true;
-    std::vector<platform::headless::DisplayCall> calls;
     t.host->onFlip = [&] {
       if (firstFlips++ > 0) return;
       shown = mode == 0 || t.host->windowShown();

@@ -313,18 +313,15 @@ void LoadFontAndSounds(Game& game) {
   pack.Close();
 }
 
-void LoadAllAssets(Game& game, bool reopen) {
-  LoadTitleAndSplash(game, reopen);
-  LoadOtherAssets(game, reopen);
+void ReloadAllAssets(Game& game) {
+  DecodeScreenPicturesAhead(game);
+  LoadTitleAndSplash(game);
+  LoadOtherAssets(game, true);
 }
 
-void LoadTitleAndSplash(Game& game, bool reopen) {
-  // At start-up the screen-sized pictures started decoding before the
-  // screen opened, and the others start once the splash is shown.
-  if (reopen) {
-    DecodeScreenPicturesAhead(game);
-    DecodeOtherPicturesAhead(game);
-  }
+// At start-up the screen-sized pictures started decoding before the screen
+// opened.
+void LoadTitleAndSplash(Game& game) {
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "");
   for (const ScreenPicture& picture : kScreenPictures) {
@@ -334,7 +331,7 @@ void LoadTitleAndSplash(Game& game, bool reopen) {
 }
 
 void LoadOtherAssets(Game& game, bool reopen) {
-  if (!reopen) DecodeOtherPicturesAhead(game);
+  DecodeOtherPicturesAhead(game);
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "");
   for (const ScreenPicture& picture : kScreenPictures) {

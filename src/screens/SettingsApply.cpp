@@ -85,7 +85,7 @@ void ReopenScreen(Game& game) {
   const SettingsScreenState& pending = game.menus.Settings;
   ReopenGameScreen(game, pending.PendingScreen, ChosenResolution(game, pending.PendingResolution));
   ComputeScreenMetrics(game);
-  LoadAllAssets(game, true);
+  ReloadAllAssets(game);
   FinishOpening(game);
   game.platform.input.MovePointer(game.layout.ScreenWidth / 2, game.layout.ScreenHeight / 2);
   game.menus.TitleFrameCount = 0;

@@ -130,7 +130,7 @@ bool Startup(Game& game) {
     ComputeScreenMetrics(game);
     BuildLevelTable(game.levels);
     LoadScores(game.levels, game.shell.SaveTo);
-    LoadTitleAndSplash(game, false);
+    LoadTitleAndSplash(game);
     ShowSplashFirst(game);
     LoadOtherAssets(game, false);
     FinishOpening(game);

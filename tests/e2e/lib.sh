@@ -317,6 +317,7 @@ e2e_listen() {
 }
 
 e2e_is_loud() { awk -v a="$1" 'BEGIN { exit !(a > 0.05) }'; }
+e2e_is_silent() { awk -v a="$1" 'BEGIN { exit !(a < 0.001) }'; }
 
 # The menu music starts at the end of the start-up, which goes on behind the
 # splash once the window shows: listens in one-second pieces until one is
@@ -329,7 +330,6 @@ e2e_listen_for_music() {
   done
   echo "$level"
 }
-e2e_is_silent() { awk -v a="$1" 'BEGIN { exit !(a < 0.001) }'; }
 
 # ------------------------------------------------------------- windows ----
 

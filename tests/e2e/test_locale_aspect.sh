@@ -15,9 +15,10 @@ check_no_band() {
   [ "$brightest" -gt 16 ] || e2e_fail "$case: black band at the bottom of $(basename "$shot")"
 }
 
-# LOCALE WIDTH HEIGHT CLASS TEXT: TEXT is the log text of the class.
+# LOCALE WIDTH HEIGHT SHAPE TEXT: SHAPE is the number the log gives the
+# desktop's shape, TEXT its text.
 check_locale_start() {
-  local locale=$1 width=$2 height=$3 class=$4 text=$5
+  local locale=$1 width=$2 height=$3 shape=$4 text=$5
   local language=${locale%%.*}
   local case="$language-${width}x${height}"
   locale -a 2>/dev/null | grep -qx "$language.utf8" ||
@@ -39,14 +40,14 @@ check_locale_start() {
   local log=$E2E_OUT/$case.log
   grep -qxF "$(printf 'Load language (%s):\t\tOK' "$language")" "$log" ||
     e2e_fail "$case: the game did not start in the language of $locale"
-  grep -qxF "$(printf 'AspectRatio:\t\t%s' "$class")" "$log" ||
-    e2e_fail "$case: $(grep -m1 $'^AspectRatio:\t' "$log" || echo 'no shape number'), expected $class"
+  grep -qxF "$(printf 'AspectRatio:\t\t%s' "$shape")" "$log" ||
+    e2e_fail "$case: $(grep -m1 $'^AspectRatio:\t' "$log" || echo 'no shape number'), expected $shape"
   local texts
   texts=$(grep -c '^AspectRatio:  ' "$log" || true)
   [ "$texts" = 3 ] || e2e_fail "$case: $texts aspect-ratio texts in the log, expected 3"
   [ "$(grep '^AspectRatio:  ' "$log" | sort -u)" = "$text" ] ||
     e2e_fail "$case: $(grep -m1 '^AspectRatio:  ' "$log"), expected '$text'"
-  e2e_log "$case: shape $class, '$text', no band"
+  e2e_log "$case: shape $shape, '$text', no band"
 }
 
 e2e_make_game_dir

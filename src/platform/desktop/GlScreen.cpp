@@ -46,6 +46,88 @@ Function GlxFunction(const char* name) {
   return reinterpret_cast<Function>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
 }
 
+// The double-buffered true-colour visual; nullptr without one. XFree it.
+XVisualInfo* ChooseVisualInfo(::Display* display, int screen) {
+  int errorBase = 0, eventBase = 0;
+  if (display == nullptr || !glXQueryExtension(display, &errorBase, &eventBase)) return nullptr;
+  return glXChooseVisual(display, screen, const_cast<int*>(kVisualAttributes));
+}
+
+// Edges clamped, nearest filtering: for the texture bound now, just made.
+void SetNewTextureParameters() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+// The whole bound texture on a rectangle of the screen.
+void DrawTexturedQuad(GLfloat left, GLfloat top, GLfloat right, GLfloat bottom) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(left, top);
+  glTexCoord2f(1, 0);
+  glVertex2f(right, top);
+  glTexCoord2f(1, 1);
+  glVertex2f(right, bottom);
+  glTexCoord2f(0, 1);
+  glVertex2f(left, bottom);
+  glEnd();
+}
+
+void ApplyDrawingState(std::int64_t width, std::int64_t height) {
+  glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, static_cast<double>(width), static_cast<double>(height), 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DITHER);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  // Pictures are premultiplied: the source counts fully, the screen by what
+  // the picture leaves uncovered.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
+  glClearColor(0, 0, 0, 1);
+}
+
+// One small picture drawn the way the first frame draws the splash.
+void DrawSample() {
+  constexpr int kSide = 8;
+  ApplyDrawingState(kSide, kSide);
+  const std::uint32_t pixels[4 * 4] = {};
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  SetNewTextureParameters();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  glClear(GL_COLOR_BUFFER_BIT);
+  DrawTexturedQuad(0, 0, kSide, kSide);
+  glFinish();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDeleteTextures(1, &id);
+}
+
+// The sample goes into a small window of the visual that is never shown;
+// the context is current on this thread only meanwhile.
+void DrawSampleFrame(::Display* display, int screen, GLXContext context,
+                     const XVisualInfo& info) {
+  const Window root = RootWindow(display, screen);
+  XSetWindowAttributes attributes{};
+  attributes.colormap = XCreateColormap(display, root, info.visual, AllocNone);
+  const Window window = XCreateWindow(display, root, 0, 0, 8, 8, 0, info.depth, InputOutput,
+                                      info.visual, CWColormap, &attributes);
+  if (glXMakeCurrent(display, window, context)) {
+    DrawSample();
+    glXMakeCurrent(display, None, nullptr);
+  }
+  XDestroyWindow(display, window);
+  XFreeColormap(display, attributes.colormap);
+}
+
 }  // namespace
 
 GlScreen::~GlScreen() { Close(); }
@@ -57,16 +139,23 @@ bool GlScreen::Available(::Display* display) {
   return display != nullptr && XQueryExtension(display, "GLX", &opcode, &eventBase, &errorBase);
 }
 
-const int* GlScreen::VisualAttributes() { return kVisualAttributes; }
-
 unsigned long GlScreen::ChooseVisual(::Display* display, int screen) {
-  int errorBase = 0, eventBase = 0;
-  if (display == nullptr || !glXQueryExtension(display, &errorBase, &eventBase)) return 0;
-  XVisualInfo* info = glXChooseVisual(display, screen, const_cast<int*>(kVisualAttributes));
+  XVisualInfo* info = ChooseVisualInfo(display, screen);
   if (info == nullptr) return 0;
   const unsigned long id = info->visualid;
   XFree(info);
   return id;
+}
+
+GLXContext GlScreen::MakeContextAhead(::Display* display, int screen,
+                                      const std::function<void(unsigned long)>& chosen) {
+  XVisualInfo* info = ChooseVisualInfo(display, screen);
+  chosen(info != nullptr ? info->visualid : 0);
+  if (info == nullptr) return nullptr;
+  GLXContext context = glXCreateContext(display, info, nullptr, True);
+  if (context != nullptr) DrawSampleFrame(display, screen, context, *info);
+  XFree(info);
+  return context;
 }
 
 bool GlScreen::Open(::Display* display, int screen, unsigned long window, std::int64_t width,
@@ -125,53 +214,6 @@ void GlScreen::SetUpState() {
   ApplyDrawingState(width_, height_);
   blending_ = false;
   boundTexture_ = 0;
-}
-
-void GlScreen::ApplyDrawingState(std::int64_t width, std::int64_t height) {
-  glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, static_cast<double>(width), static_cast<double>(height), 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DITHER);
-  glEnable(GL_TEXTURE_2D);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  // Pictures are premultiplied: the source counts fully, the screen by what
-  // the picture leaves uncovered.
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_BLEND);
-  glClearColor(0, 0, 0, 1);
-}
-
-void GlScreen::DrawSample() {
-  constexpr int kSide = 8;
-  ApplyDrawingState(kSide, kSide);
-  const std::uint32_t pixels[4 * 4] = {};
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(0, 0);
-  glTexCoord2f(1, 0);
-  glVertex2f(kSide, 0);
-  glTexCoord2f(1, 1);
-  glVertex2f(kSide, kSide);
-  glTexCoord2f(0, 1);
-  glVertex2f(0, kSide);
-  glEnd();
-  glFinish();
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glDeleteTextures(1, &id);
 }
 
 void GlScreen::EnableSwapControl(unsigned long window) {
@@ -301,10 +343,7 @@ void GlScreen::Upload(Texture& texture, const soft::Picture& picture) {
   glBindTexture(GL_TEXTURE_2D, texture.id);
   boundTexture_ = texture.id;
   if (fresh) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    SetNewTextureParameters();
     texture.filter = GL_NEAREST;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -359,20 +398,9 @@ void GlScreen::RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool ble
     }
     blending_ = blended;
   }
-  const auto left = static_cast<GLfloat>(x);
-  const auto top = static_cast<GLfloat>(y);
-  const auto right = static_cast<GLfloat>(x + picture->zoomWidth);
-  const auto bottom = static_cast<GLfloat>(y + picture->zoomHeight);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(left, top);
-  glTexCoord2f(1, 0);
-  glVertex2f(right, top);
-  glTexCoord2f(1, 1);
-  glVertex2f(right, bottom);
-  glTexCoord2f(0, 1);
-  glVertex2f(left, bottom);
-  glEnd();
+  DrawTexturedQuad(static_cast<GLfloat>(x), static_cast<GLfloat>(y),
+                   static_cast<GLfloat>(x + picture->zoomWidth),
+                   static_cast<GLfloat>(y + picture->zoomHeight));
 }
 
 bool GlScreen::Read(std::int64_t x, std::int64_t y, soft::Picture& into) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/Platform.h"
@@ -30,12 +31,13 @@ class GlScreen final : private soft::FrameRenderer {
   // The X visual (id) of a double-buffered true-colour GLX visual: the
   // window for the screen is created with it. 0 when there is none.
   static unsigned long ChooseVisual(::Display* display, int screen);
-  // What that visual must offer, for glXChooseVisual.
-  static const int* VisualAttributes();
-  // Draws one small picture the way the first frame draws the splash, into
-  // the drawable current on this thread: a renderer that prepares drawing
-  // code per kind of drawing (llvmpipe compiles it) has it ready then.
-  static void DrawSample();
+  // Chooses that visual, says which (0 when there is none) through `chosen`
+  // at once, then makes a context for it and draws one small picture with
+  // it the way the first frame draws the splash: a renderer that prepares
+  // drawing code per kind of drawing (llvmpipe compiles it) has it ready
+  // then. The context is current nowhere afterwards; nullptr without one.
+  static GLXContext MakeContextAhead(::Display* display, int screen,
+                                     const std::function<void(unsigned long)>& chosen);
 
   // A context on the window (created with the visual above), current from
   // now on. `made` is a context made ahead for that visual, which the
@@ -85,7 +87,6 @@ class GlScreen final : private soft::FrameRenderer {
   void Upload(Texture& texture, const soft::Picture& picture);
   static GLXContext MakeContext(::Display* display, int screen, unsigned long window);
   void SetUpState();
-  static void ApplyDrawingState(std::int64_t width, std::int64_t height);
   void EnableSwapControl(unsigned long window);
   void DeleteTextures();
   // True when a large one went.

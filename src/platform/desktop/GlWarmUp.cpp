@@ -4,30 +4,8 @@
 #include "platform/desktop/GlScreen.h"
 
 #include <GL/glx.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace orl::platform::desktop {
-
-namespace {
-
-// Draws the sample into a small window of the visual that is never shown;
-// the context is current on this thread only meanwhile.
-void DrawSampleFrame(::Display* display, int screen, GLXContext context, const XVisualInfo& info) {
-  const Window root = RootWindow(display, screen);
-  XSetWindowAttributes attributes{};
-  attributes.colormap = XCreateColormap(display, root, info.visual, AllocNone);
-  const Window window = XCreateWindow(display, root, 0, 0, 8, 8, 0, info.depth, InputOutput,
-                                      info.visual, CWColormap, &attributes);
-  if (glXMakeCurrent(display, window, context)) {
-    GlScreen::DrawSample();
-    glXMakeCurrent(display, None, nullptr);
-  }
-  XDestroyWindow(display, window);
-  XFreeColormap(display, attributes.colormap);
-}
-
-}  // namespace
 
 GlWarmUp::~GlWarmUp() {
   Finish();
@@ -42,15 +20,8 @@ void GlWarmUp::Start(::Display* display, int screen) {
 }
 
 void GlWarmUp::Run() {
-  int errorBase = 0, eventBase = 0;
-  XVisualInfo* info = nullptr;
-  if (glXQueryExtension(display_, &errorBase, &eventBase))
-    info = glXChooseVisual(display_, screen_, const_cast<int*>(GlScreen::VisualAttributes()));
-  Publish(info != nullptr ? info->visualid : 0);
-  if (info == nullptr) return;
-  context_ = glXCreateContext(display_, info, nullptr, True);
-  if (context_ != nullptr) DrawSampleFrame(display_, screen_, context_, *info);
-  XFree(info);
+  context_ = GlScreen::MakeContextAhead(display_, screen_,
+                                        [this](unsigned long visual) { Publish(visual); });
 }
 
 void GlWarmUp::Publish(unsigned long visual) {
@@ -69,10 +40,8 @@ unsigned long GlWarmUp::Visual() {
   return visual_;
 }
 
-bool GlWarmUp::Finish() {
-  if (!thread_.joinable()) return false;
-  thread_.join();
-  return true;
+void GlWarmUp::Finish() {
+  if (thread_.joinable()) thread_.join();
 }
 
 GLXContext GlWarmUp::TakeContext() {

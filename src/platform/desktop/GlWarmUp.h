@@ -28,8 +28,8 @@ class GlWarmUp {
   // context is made after it): its id, 0 when there is none or nothing was
   // started.
   unsigned long Visual();
-  // Waits for the thread to end. False when nothing was started.
-  bool Finish();
+  // Waits for the thread to end.
+  void Finish();
   // After Finish: the context made for the visual, once (nullptr afterwards
   // or when none could be made).
   GLXContext TakeContext();
