@@ -27,7 +27,7 @@ const std::vector<std::string> kKeys = {
     "tSettingsTITLE", "tSettingsMUSIC", "tSettingsSOUNDFX", "tSettingsSCREENMODE",
     "tSettingsRESOLUTION", "tSettingsLANGUAGE", "tSettingsON", "tSettingsOFF",
     "tSettingsFULLSCREEN", "tSettingsWINDOWED", "tSettingsBORDERLESS",
-    "tHelpTITLE", "tHelpTEXT01", "tHelpTEXT02", "tHelpTEXT03", "tHelpTEXT04",
+    "tHelpTITLE", "tHelpTEXT01", "tHelpTEXT02", "tHelpTEXT03", "tHelpTEXT04", "tHelpTEXT05",
     "tCreditsTITLE", "tCreditsCODEDESIGN", "tCreditsGFX", "tCreditsMUSIC", "tCreditsSOUNDFX",
     "tCreditsFONT", "tQuitTITLE", "tQuitQUESTION",
     "tInGameTITLE", "tInGameRESUME", "tInGameRESTART", "tInGameQUIT",

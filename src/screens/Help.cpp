@@ -1,4 +1,5 @@
-// Help: four paragraphs of instructions, wrapped into the panel.
+// Help: five paragraphs of instructions (play, time, stars, keys, gamepad),
+// wrapped into the panel.
 #include <array>
 
 #include "display/AssetNumbers.h"
@@ -25,8 +26,9 @@ constexpr std::int64_t kTextWidth = 1092;
 constexpr std::int64_t kLineHeight = 40;
 constexpr std::int64_t kParagraphGap = 2 * kLineHeight;
 
-constexpr std::array<const char*, 4> kParagraphKeys = {"tHelpTEXT01", "tHelpTEXT02",
-                                                       "tHelpTEXT03", "tHelpTEXT04"};
+constexpr std::array<const char*, 5> kParagraphKeys = {"tHelpTEXT01", "tHelpTEXT02",
+                                                       "tHelpTEXT03", "tHelpTEXT04",
+                                                       "tHelpTEXT05"};
 
 void DrawParagraphs(Game& game) {
   std::int64_t y = kTextTop;
