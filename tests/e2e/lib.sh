@@ -334,9 +334,16 @@ e2e_listen_for_music() {
 # ------------------------------------------------------------- windows ----
 
 # The id of the first visible window whose name matches the pattern.
+# xdotool's search can end early, with an X error, when a window it looks at
+# goes away during the search (the game's start-up makes short-lived
+# windows): search again until the time is up.
 e2e_find_window() {
-  local pattern=$1 seconds=${2:-30} id
-  id=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n1) || true
+  local pattern=$1 seconds=${2:-30} id="" end=$((SECONDS + ${2:-30}))
+  while [ -z "$id" ] && [ "$SECONDS" -lt "$end" ]; do
+    id=$(timeout $((end - SECONDS)) xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null |
+      head -n1) || true
+    [ -n "$id" ] || sleep 0.1
+  done
   [ -n "$id" ] || e2e_fail "no window '$pattern' within $seconds s"
   echo "$id"
 }

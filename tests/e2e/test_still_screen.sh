@@ -30,11 +30,15 @@ EOF
 python3 "$(dirname "$0")/tour_recording.py" "$script" "$recording" "$names" >/dev/null ||
   e2e_fail "the tour script does not compile"
 
-# The Nth screenshot (1, 2, ...) of the run, converted to OUT/NAME.png.
+# The Nth screenshot (1, 2, ...) of the run, converted to OUT/NAME.png; with
+# ROOT, the X server's picture of the screen is grabbed into OUT/ROOT.png as
+# soon as the game took its own, before the slow conversions, so that the
+# replay cannot move on before it.
 wait_shot() {
-  local n=$1 name=$2 file
+  local n=$1 name=$2 root=${3:-} file
   e2e_until 120 bash -c '[ "$(ls -1 "$1" 2>/dev/null | grep -c "\.bmp$")" -ge "$2" ]' _ "$E2E_SAVE" "$n" ||
     e2e_fail "screenshot $n ($name) was not taken"
+  [ -z "$root" ] || e2e_root_screenshot "$root" >/dev/null
   file=$(ls -1tr "$E2E_SAVE" | grep '\.bmp$' | sed -n "${n}p")
   e2e_until 10 bash -c 's1=$(stat -c %s "$1"); sleep 0.2; [ "$s1" = "$(stat -c %s "$1")" ]' _ "$E2E_SAVE$file" || true
   /usr/bin/convert "$E2E_SAVE$file" "$E2E_OUT/$name.png" || e2e_fail "could not convert $file"
@@ -54,17 +58,15 @@ e2e_start_game
 unset ORLIMEN_REPLAY ORLIMEN_SEED
 window=$(e2e_game_window 120)
 
-wait_shot 1 rest-first
-e2e_root_screenshot root-at-rest >/dev/null
+wait_shot 1 rest-first root-at-rest
 same rest-first root-at-rest
 
 wait_shot 2 rest-later
 same rest-first rest-later
 
-wait_shot 3 pointer-moved
+wait_shot 3 pointer-moved root-pointer-moved
 [ "$(differing "$E2E_OUT/rest-later.png" "$E2E_OUT/pointer-moved.png")" != 0 ] ||
   e2e_fail "the pointer move did not change the picture"
-e2e_root_screenshot root-pointer-moved >/dev/null
 same pointer-moved root-pointer-moved
 
 # The server forgets the window's content when it is unmapped.
