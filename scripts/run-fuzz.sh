@@ -3,8 +3,11 @@
 # build-fuzz and runs each for SECONDS (default 60) on a copy of its seed
 # corpus in a temporary folder; the repository is never written to.
 # Crash inputs are kept in build-fuzz/artifacts/. Fails when a target fails.
+# With --build-only it builds the targets and runs nothing.
 set -euo pipefail
 seconds=${1:-60}
+build_only=0
+[ "$seconds" != --build-only ] || build_only=1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 jobs=${FUZZ_BUILD_JOBS:-2}
@@ -18,6 +21,7 @@ for source in "$root"/tests/fuzz/fuzz_*.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+[ "$build_only" = 0 ] || exit 0
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orlimen-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT

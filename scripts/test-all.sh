@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Every test of the project, in stages: unit and headless tests, the
-# end-to-end tests under Xvfb, the install checks and the random-input soak;
-# then the headless tests and the soak built with address and undefined-
-# behaviour sanitizers; then the fuzz targets for a bounded time. Expects
-# ./dev to have built build/.
+# Every test of the project, in stages: unit and headless tests, the install
+# checks and the random-input soak; the end-to-end tests under Xvfb, while
+# the sanitizer and fuzz builds run alongside at the lowest priority (the
+# end-to-end tests spend much of their time waiting for frames at the game's
+# pace, and the builds take that idle time); then the headless tests and the
+# soak built with address and undefined-behaviour sanitizers, and the fuzz
+# targets for a bounded time. Expects ./dev to have built build/.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -14,16 +16,36 @@ status=0
 
 stage() { printf '\n== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
 
-stage "unit, headless, end-to-end, install and soak tests"
-ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+# The sanitizer build: -O1 with line tables only, the sanitizers find the
+# same faults and report them with file and line, and the build takes half
+# the time of -O2 -g.
+build_asan() {
+  cmake -S . -B build-asan -G Ninja -DORLIMEN_SANITIZE=ON -DORLIMEN_ASSETS=OFF -DORLIMEN_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DORLIMEN_SOAK_FRAMES="$asan_soak_frames" >/dev/null
+  cmake --build build-asan -j "$jobs" --target orlimen_tests play_soak
+}
 
-stage "sanitizer build (address, undefined behaviour)"
-# -O1 with line tables only: the sanitizers find the same faults and report
-# them with file and line, and the build takes half the time of -O2 -g.
-cmake -S . -B build-asan -G Ninja -DORLIMEN_SANITIZE=ON -DORLIMEN_ASSETS=OFF -DORLIMEN_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DORLIMEN_SOAK_FRAMES="$asan_soak_frames" >/dev/null
-cmake --build build-asan -j "$jobs" --target orlimen_tests play_soak
+# The builds that the later stages need, one after the other.
+side_builds() {
+  build_asan && bash scripts/run-fuzz.sh --build-only
+}
+
+stage "unit and headless tests, install checks, soak"
+ctest --test-dir build --output-on-failure -j "$jobs" -LE e2e || status=1
+
+stage "end-to-end tests (sanitizer and fuzz builds alongside)"
+side_log=$(mktemp "${TMPDIR:-/tmp}/orlimen-side-builds.XXXXXX")
+(renice -n 19 -p "$BASHPID" >/dev/null && side_builds) >"$side_log" 2>&1 &
+side=$!
+ctest --test-dir build --output-on-failure -L e2e || status=1
+stage "waiting for the sanitizer and fuzz builds"
+if ! wait "$side"; then
+  tail -n 80 "$side_log"
+  echo "the sanitizer or fuzz build failed"
+  exit 1
+fi
+rm -f "$side_log"
 
 stage "headless tests and soak under sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
