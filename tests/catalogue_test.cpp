@@ -81,6 +81,10 @@ std::vector<CatalogueEntry> Catalogue() {
       {"selected.png", Kind::Picture, kPictureBuffer, 0, 0},
       {"menu_template.png", Kind::Picture, kPictureBuffer, 1030, 0},
       {"settings_template.png", Kind::Picture, kPictureBuffer, 1262, 0},
+      {"focus_1.png", Kind::Picture, kPictureBuffer, 96, 96},
+      {"focus_2.png", Kind::Picture, kPictureBuffer, 96, 96},
+      {"focus_3.png", Kind::Picture, kPictureBuffer, 96, 96},
+      {"focus_4.png", Kind::Picture, kPictureBuffer, 96, 96},
   };
   for (int i = 1; i <= 40; ++i) {
     const std::string number = (i < 10 ? "0" : "") + std::to_string(i);

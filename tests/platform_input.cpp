@@ -183,15 +183,23 @@ TEST_F(InputFiles, FramesAreReadableLines) {
   f.AddWindowEvent(WindowEvent::Activated);
   f.AddWindowEvent(WindowEvent::CloseRequested);
   f.AddWindowEvent(WindowEvent::EndRequested);
-  EXPECT_EQ(FormatInputFrame(f), "1 640 360 1 0 100000 000001 1,5,6");
-  EXPECT_EQ(FormatInputFrame(InputFrame{}), "1 0 0 0 0 000000 000000 -");
+  f.held.set(static_cast<std::size_t>(Key::Activate));
+  EXPECT_EQ(FormatInputFrame(f), "1 640 360 1 0 10000000000000 00000100000010 1,5,6");
+  EXPECT_EQ(FormatInputFrame(InputFrame{}), "1 0 0 0 0 00000000000000 00000000000000 -");
+  // Recordings made before the focus keys existed list six keys.
+  const std::optional<InputFrame> old = ParseInputFrame("1 5 6 0 0 000100 100000 -");
+  ASSERT_TRUE(old.has_value());
+  EXPECT_TRUE(old->Released(Key::Escape));
+  EXPECT_TRUE(old->Held(Key::F2));
+  EXPECT_EQ(old->released.count() + old->held.count(), 2u);
 }
 
 TEST_F(InputFiles, BrokenLinesAreRefused) {
   for (const char* line : {"", "1 2 3", "2 0 0 0 0 000000 000000 -", "1 0 0 0 0 00000 000000 -",
                            "1 0 0 0 0 000000 000000 7", "1 0 0 0 0 000000 000000 ,",
                            "1 x 0 0 0 000000 000000 -", "1 0 0 0 0 000000 000000 - extra",
-                           "1 0 0 0 0 000000 000200 -"}) {
+                           "1 0 0 0 0 000000 000200 -", "1 0 0 0 0 0000000 000000 -",
+                           "1 0 0 0 0 0000000000000 000000 -"}) {
     EXPECT_FALSE(ParseInputFrame(line).has_value()) << line;
   }
   std::ofstream(File("bad.txt")) << "# comment\n1 5 5 0 0 000000 000000 -\nnonsense\n";

@@ -106,7 +106,8 @@ TEST(Startup, LogFollowsTheStartupOrder) {
         "gamecomplete.png", "getready.png"})
     expected.push_back(TT(std::string("Load asset (") + picture + "):", "OK"));
   for (int i = 0; i < 40; ++i) expected.push_back(TT("Load asset (temps):", "OK"));
-  for (const char* picture : {"selected.png", "menu_template.png", "settings_template.png"})
+  for (const char* picture : {"selected.png", "menu_template.png", "settings_template.png",
+                              "focus_1.png", "focus_2.png", "focus_3.png", "focus_4.png"})
     expected.push_back(TT(std::string("Load asset (") + picture + "):", "OK"));
   expected.insert(expected.end(), {TT("TileSize: ", "128"), TT("OffsetX: ", "0"), TT("OffsetY: ", "0")});
 

@@ -52,6 +52,12 @@ enum SpriteNumber : int {
   SpriteSettingsRows = 78,         // 78..91
   SpriteButtonTemplate = 92,
   SpriteSettingsTemplate = 93,
+  // The focus marker of the keys and the gamepad: four corners around the
+  // focused thing.
+  SpriteFocusTopLeft = 94,
+  SpriteFocusTopRight = 95,
+  SpriteFocusBottomRight = 96,
+  SpriteFocusBottomLeft = 97,
 };
 
 enum ImageNumber : int {

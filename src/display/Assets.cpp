@@ -125,6 +125,10 @@ constexpr SmallPicture kLastPictures[] = {
     {"selected.png", false, SpriteSelected, After::Nothing, 0},
     {"menu_template.png", false, SpriteButtonTemplate, After::Nothing, 0},
     {"settings_template.png", false, SpriteSettingsTemplate, After::Nothing, 0},
+    {"focus_1.png", false, SpriteFocusTopLeft, After::Nothing, 0},
+    {"focus_2.png", false, SpriteFocusTopRight, After::Nothing, 0},
+    {"focus_3.png", false, SpriteFocusBottomRight, After::Nothing, 0},
+    {"focus_4.png", false, SpriteFocusBottomLeft, After::Nothing, 0},
 };
 
 // A screen-sized picture covers the whole screen: the sprite is as large

@@ -85,6 +85,11 @@ void ClickGameComplete(Game& game) {
 
 void EscapeGameComplete(Game& game) { StartSlideOut(game.play.GameCompletePanel); }
 
+void TargetsGameComplete(Game& game, FocusTargets& table) {
+  table.Add(1, game.play.GameCompleteClose, false);
+  table.ready = AtRest(game.play.GameCompletePanel);
+}
+
 }  // namespace
 
 void BuildGameComplete(Game& game) {
@@ -114,7 +119,7 @@ void OpenGameComplete(Game& game) {
   game.shell.ScreenState = GameComplete;
 }
 
-const ScreenHandlers kGameCompleteScreen{DrawGameComplete, StepGameComplete, nullptr,
-                                         ClickGameComplete, EscapeGameComplete};
+const ScreenHandlers kGameCompleteScreen{DrawGameComplete,   StepGameComplete,   nullptr,
+                                         ClickGameComplete,  EscapeGameComplete, TargetsGameComplete};
 
 }  // namespace orl

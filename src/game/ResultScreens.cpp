@@ -89,6 +89,17 @@ void ClickLevelFinished(Game& game) { StartSlideOutIfChosen(game.play.FinishedPa
 
 void EscapeLevelFinished(Game& game) { LeaveLevelFinished(game); }
 
+// A grey NEXT refuses as a click does; the first choice is the first button
+// that can be chosen.
+void TargetsLevelFinished(Game& game, FocusTargets& table) {
+  const PlayState& play = game.play;
+  const bool next = NextAllowed(game, play.Stars);
+  AddFocusSlots(table, play.FinishedButtons, ChoiceNext, ChoiceNext, next);
+  AddFocusSlots(table, play.FinishedButtons, ChoiceRetry, ChoiceMenu, true);
+  table.first = next ? ChoiceNext : ChoiceRetry;
+  table.ready = AtRest(play.FinishedPanel);
+}
+
 // ---- quick game finished
 
 void DrawQuickFinished(Game& game) {
@@ -114,6 +125,12 @@ void ClickQuickFinished(Game& game) { StartSlideOutIfChosen(game.play.QuickFinis
 
 void EscapeQuickFinished(Game& game) { BackToMainMenu(game); }
 
+void TargetsQuickFinished(Game& game, FocusTargets& table) {
+  AddFocusSlots(table, game.play.QuickFinishedButtons, QuickRetry, QuickMenu, true);
+  table.first = QuickRetry;
+  table.ready = AtRest(game.play.QuickFinishedPanel);
+}
+
 }  // namespace
 
 bool NextAllowed(const Game& game, std::int64_t stars) {
@@ -135,11 +152,11 @@ void LeaveLevelFinished(Game& game) {
   BackToMainMenu(game);
 }
 
-const ScreenHandlers kLevelFinishedScreen{DrawLevelFinished, StepLevelFinished,
-                                          HoverLevelFinished, ClickLevelFinished,
-                                          EscapeLevelFinished};
-const ScreenHandlers kQuickGameFinishedScreen{DrawQuickFinished, StepQuickFinished,
-                                              HoverQuickFinished, ClickQuickFinished,
-                                              EscapeQuickFinished};
+const ScreenHandlers kLevelFinishedScreen{DrawLevelFinished,   StepLevelFinished,
+                                          HoverLevelFinished,  ClickLevelFinished,
+                                          EscapeLevelFinished, TargetsLevelFinished};
+const ScreenHandlers kQuickGameFinishedScreen{DrawQuickFinished,   StepQuickFinished,
+                                              HoverQuickFinished,  ClickQuickFinished,
+                                              EscapeQuickFinished, TargetsQuickFinished};
 
 }  // namespace orl

@@ -18,9 +18,12 @@ std::string KeyDigits(const std::bitset<kKeyCount>& keys) {
   return digits;
 }
 
+// Every key, or only the first six: recordings made before the focus keys
+// existed replay as they were made.
 bool ParseKeyDigits(const std::string& digits, std::bitset<kKeyCount>& keys) {
-  if (digits.size() != kKeyCount) return false;
-  for (std::size_t k = 0; k < kKeyCount; ++k) {
+  if (digits.size() != kKeyCount && digits.size() != kFirstKeyCount) return false;
+  keys.reset();
+  for (std::size_t k = 0; k < digits.size(); ++k) {
     if (digits[k] != '0' && digits[k] != '1') return false;
     keys[k] = digits[k] == '1';
   }

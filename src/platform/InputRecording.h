@@ -2,9 +2,11 @@
 //
 // A recording is a text file with one line per frame the game read:
 //   screenActive mouseX mouseY left right released held events
-// e.g. "1 640 360 1 0 000000 000000 -". released and held list the keys in
-// the order of `Key`, one digit each ("1" = set); events is "-" or the window
-// events' numbers joined by commas. Lines starting with "#" are comments.
+// e.g. "1 640 360 1 0 00000000000000 00000000000000 -". released and held
+// list the keys in the order of `Key`, one digit each ("1" = set); a line
+// may list only the first six (F2 to KeypadMinus), as older recordings do.
+// events is "-" or the window events' numbers joined by commas. Lines
+// starting with "#" are comments.
 #pragma once
 
 #include <cstdio>

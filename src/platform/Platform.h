@@ -29,7 +29,28 @@ struct Size {
 // ---------------------------------------------------------------- input ----
 
 // Keys the game reads, by meaning. Letters count regardless of Shift/Caps.
-enum class Key : int { F2, M, N, Escape, KeypadPlus, KeypadMinus, Count };
+// A gamepad's buttons arrive as the same meanings (D-pad and stick: the four
+// directions, A: Activate, B: Escape, Start: Pause, Back: M).
+enum class Key : int {
+  F2,
+  M,
+  N,
+  Escape,
+  KeypadPlus,
+  KeypadMinus,
+  // Moving the focus between what can be clicked, and clicking it.
+  Up,
+  Down,
+  Left,
+  Right,
+  Next,      // Tab
+  Previous,  // Shift+Tab
+  Activate,  // Return, keypad Enter, Space
+  Pause,     // opens (and leaves) the in-game menu during a board
+  Count
+};
+// The keys recordings made before the focus keys existed list.
+inline constexpr std::size_t kFirstKeyCount = 6;
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 
 enum class WindowEvent : std::uint8_t {

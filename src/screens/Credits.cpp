@@ -34,6 +34,10 @@ void ClickCredits(Game& game) {
 }
 void EscapeCredits(Game& game) { EscapeReadingPanel(game.menus.Credits); }
 
+void TargetsCredits(Game& game, FocusTargets& table) {
+  TargetsReadingPanel(table, game.menus.Credits, game.menus.CreditsBackArea);
+}
+
 }  // namespace
 
 void BuildCredits(Game& game) {
@@ -55,7 +59,7 @@ void OpenCredits(Game& game) {
   game.shell.ScreenState = Credits;
 }
 
-const ScreenHandlers kCreditsScreen{DrawCredits, StepCredits, nullptr, ClickCredits,
-                                    EscapeCredits};
+const ScreenHandlers kCreditsScreen{DrawCredits,   StepCredits,   nullptr,
+                                    ClickCredits, EscapeCredits, TargetsCredits};
 
 }  // namespace orl

@@ -44,6 +44,10 @@ void StepHelp(Game& game) { StepReadingPanel(game, game.menus.Help); }
 void ClickHelp(Game& game) { ClickReadingPanel(game, game.menus.Help, game.menus.HelpBackArea); }
 void EscapeHelp(Game& game) { EscapeReadingPanel(game.menus.Help); }
 
+void TargetsHelp(Game& game, FocusTargets& table) {
+  TargetsReadingPanel(table, game.menus.Help, game.menus.HelpBackArea);
+}
+
 }  // namespace
 
 void BuildHelp(Game& game) {
@@ -64,6 +68,6 @@ void OpenHelp(Game& game) {
   game.shell.ScreenState = Help;
 }
 
-const ScreenHandlers kHelpScreen{DrawHelp, StepHelp, nullptr, ClickHelp, EscapeHelp};
+const ScreenHandlers kHelpScreen{DrawHelp, StepHelp, nullptr, ClickHelp, EscapeHelp, TargetsHelp};
 
 }  // namespace orl

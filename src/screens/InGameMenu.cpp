@@ -99,6 +99,12 @@ void EscapeInGameMenu(Game& game) {
   StartSlideOut(panel);
 }
 
+void TargetsInGameMenu(Game& game, FocusTargets& table) {
+  AddFocusSlots(table, game.menus.InGameButtons, 1, kSlots, true);
+  table.first = Resume;
+  table.ready = AtRest(game.menus.InGameMenu);
+}
+
 }  // namespace
 
 void BuildInGameMenu(Game& game) {
@@ -134,7 +140,7 @@ void OpenInGameMenu(Game& game) {
   game.shell.ScreenState = InGameMenu;
 }
 
-const ScreenHandlers kInGameMenuScreen{DrawInGameMenu, StepInGameMenu, HoverInGameMenu,
-                                       ClickInGameMenu, EscapeInGameMenu};
+const ScreenHandlers kInGameMenuScreen{DrawInGameMenu,  StepInGameMenu,   HoverInGameMenu,
+                                       ClickInGameMenu, EscapeInGameMenu, TargetsInGameMenu};
 
 }  // namespace orl

@@ -61,6 +61,10 @@ void EscapeInGameQuitConfirm(Game& game) {
   StartSlideOut(game.menus.InGameQuit);
 }
 
+void TargetsInGameQuitConfirm(Game& game, FocusTargets& table) {
+  TargetsQuitAreas(table, game.menus.InGameQuit, game.menus.InGameQuitAreas);
+}
+
 }  // namespace
 
 void OpenInGameQuitConfirm(Game& game) {
@@ -69,8 +73,8 @@ void OpenInGameQuitConfirm(Game& game) {
   game.shell.ScreenState = InGameQuitConfirm;
 }
 
-const ScreenHandlers kInGameQuitConfirmScreen{DrawInGameQuitConfirm, StepInGameQuitConfirm,
-                                              HoverInGameQuitConfirm, ClickInGameQuitConfirm,
-                                              EscapeInGameQuitConfirm};
+const ScreenHandlers kInGameQuitConfirmScreen{DrawInGameQuitConfirm,   StepInGameQuitConfirm,
+                                              HoverInGameQuitConfirm,  ClickInGameQuitConfirm,
+                                              EscapeInGameQuitConfirm, TargetsInGameQuitConfirm};
 
 }  // namespace orl

@@ -136,6 +136,21 @@ void EscapeLevelSelect(Game& game) {
   StartSlideOut(game.menus.LevelSelect);
 }
 
+// The close mark (id 0) on the panel's awning, then the levels by their
+// numbers; the newest level open to play comes first.
+void TargetsLevelSelect(Game& game, FocusTargets& table) {
+  table.Add(0, game.menus.LevelSelectBackArea[1], false);
+  for (std::int64_t r = 0; r < kLevelRows; ++r) {
+    for (std::int64_t c = 0; c < kLevelColumns; ++c) {
+      const LevelRecord& level = game.levels.At(c, r);
+      const std::int64_t number = r * kLevelColumns + c + 1;
+      table.Add(number, level.HitLeft, level.HitTop, level.HitRight, level.HitBottom, false);
+      if (level.Locked == 0) table.first = number;
+    }
+  }
+  table.ready = AtRest(game.menus.LevelSelect);
+}
+
 }  // namespace
 
 void BuildLevelSelect(Game& game, int place) {
@@ -160,7 +175,7 @@ void OpenLevelSelect(Game& game) {
   game.shell.ScreenState = LevelSelect;
 }
 
-const ScreenHandlers kLevelSelectScreen{DrawLevelSelect, StepLevelSelect, nullptr,
-                                        ClickLevelSelect, EscapeLevelSelect};
+const ScreenHandlers kLevelSelectScreen{DrawLevelSelect,  StepLevelSelect,   nullptr,
+                                        ClickLevelSelect, EscapeLevelSelect, TargetsLevelSelect};
 
 }  // namespace orl

@@ -114,6 +114,12 @@ void ClickMainMenu(Game& game) { StartSlideOutIfChosen(game.menus.MainMenu); }
 // Only the QUIT button asks first.
 void EscapeMainMenu(Game& game) { game.shell.QuitRequested = 1; }
 
+void TargetsMainMenu(Game& game, FocusTargets& table) {
+  AddFocusSlots(table, game.menus.MainMenuButtons, 1, kSlots, true);
+  table.first = Start;
+  table.ready = AtRest(game.menus.MainMenu);
+}
+
 }  // namespace
 
 void BuildMainMenu(Game& game) {
@@ -165,7 +171,7 @@ void DrawMainMenuPanel(Game& game) {
   DrawSlots(game, game.menus.MainMenuButtons, kSlots);
 }
 
-const ScreenHandlers kMainMenuScreen{DrawMainMenu, StepMainMenu, HoverMainMenu, ClickMainMenu,
-                                     EscapeMainMenu};
+const ScreenHandlers kMainMenuScreen{DrawMainMenu,  StepMainMenu,   HoverMainMenu,
+                                     ClickMainMenu, EscapeMainMenu, TargetsMainMenu};
 
 }  // namespace orl

@@ -9,6 +9,7 @@
 #include "display/PanelArt.h"
 #include "platform/Platform.h"
 #include "screens/Panel.h"
+#include "shell/FocusTargets.h"
 
 namespace orl {
 
@@ -105,6 +106,13 @@ void HighlightPairs(ButtonTable<N>& table, int count, int firstSprite, std::int6
 void DrawPanel(Game& game, const PanelState& panel, int sprite);
 template <int N>
 void DrawSlots(Game& game, const ButtonTable<N>& table, int drawnSlots);
+
+// Slots first..last of a table as focus targets, ids their slot numbers.
+template <int N>
+void AddFocusSlots(FocusTargets& table, const ButtonTable<N>& buttons, int first, int last,
+                   bool lit) {
+  for (int i = first; i <= last; ++i) table.Add(i, buttons[i], lit);
+}
 
 // The common click rule of panels with labelled buttons.
 void StartSlideOutIfChosen(PanelState& panel);

@@ -94,6 +94,14 @@ void EscapeQuickGame(Game& game) {
   StartSlideOut(game.menus.QuickGame);
 }
 
+// The close mark above the four difficulties.
+void TargetsQuickGame(Game& game, FocusTargets& table) {
+  AddFocusSlots(table, game.menus.QuickGameButtons, kCloseSlot, kCloseSlot, false);
+  AddFocusSlots(table, game.menus.QuickGameButtons, 1, kButtons, true);
+  table.first = 1;
+  table.ready = AtRest(game.menus.QuickGame);
+}
+
 }  // namespace
 
 void BuildQuickGame(Game& game) {
@@ -131,7 +139,7 @@ void OpenQuickGame(Game& game) {
   game.shell.ScreenState = QuickGame;
 }
 
-const ScreenHandlers kQuickGameScreen{DrawQuickGame, StepQuickGame, HoverQuickGame,
-                                      ClickQuickGame, EscapeQuickGame};
+const ScreenHandlers kQuickGameScreen{DrawQuickGame,  StepQuickGame,   HoverQuickGame,
+                                      ClickQuickGame, EscapeQuickGame, TargetsQuickGame};
 
 }  // namespace orl

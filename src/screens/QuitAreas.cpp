@@ -21,4 +21,10 @@ void ChooseQuitArea(Game& game, PanelState& panel, const ButtonTable<2>& areas) 
   panel.CurrentButton = SlotUnder(areas, 2, MouseX(game), MouseY(game));
 }
 
+void TargetsQuitAreas(FocusTargets& table, const PanelState& panel, const ButtonTable<2>& areas) {
+  AddFocusSlots(table, areas, kQuitYes, kQuitNo, false);
+  table.first = kQuitYes;
+  table.ready = AtRest(panel);
+}
+
 }  // namespace orl

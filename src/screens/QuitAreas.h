@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "screens/Panel.h"
+#include "shell/FocusTargets.h"
 
 namespace orl {
 
@@ -16,5 +17,7 @@ inline constexpr std::int64_t kQuitNo = 2;
 void SetQuitAreas(ButtonTable<2>& areas, std::int64_t panelX, std::int64_t rest, std::int64_t m);
 // At rest the choice follows the mouse; nothing is lit on screen.
 void ChooseQuitArea(Game& game, PanelState& panel, const ButtonTable<2>& areas);
+// YES and NO, YES first.
+void TargetsQuitAreas(FocusTargets& table, const PanelState& panel, const ButtonTable<2>& areas);
 
 }  // namespace orl

@@ -46,6 +46,10 @@ void ClickQuitConfirm(Game& game) {
 
 void EscapeQuitConfirm(Game& game) { StartSlideOut(game.menus.Quit); }
 
+void TargetsQuitConfirm(Game& game, FocusTargets& table) {
+  TargetsQuitAreas(table, game.menus.Quit, game.menus.QuitAreas);
+}
+
 }  // namespace
 
 void BuildQuitConfirm(Game& game) {
@@ -82,7 +86,7 @@ void OpenQuitConfirm(Game& game) {
   game.shell.ScreenState = QuitConfirm;
 }
 
-const ScreenHandlers kQuitConfirmScreen{DrawQuitConfirm, StepQuitConfirm, HoverQuitConfirm,
-                                        ClickQuitConfirm, EscapeQuitConfirm};
+const ScreenHandlers kQuitConfirmScreen{DrawQuitConfirm,  StepQuitConfirm,   HoverQuitConfirm,
+                                        ClickQuitConfirm, EscapeQuitConfirm, TargetsQuitConfirm};
 
 }  // namespace orl

@@ -36,4 +36,10 @@ void ClickReadingPanel(Game& game, PanelState& panel, const ButtonTable<1>& back
 
 void EscapeReadingPanel(PanelState& panel) { StartSlideOut(panel); }
 
+void TargetsReadingPanel(FocusTargets& table, const PanelState& panel,
+                         const ButtonTable<1>& backArea) {
+  AddFocusSlots(table, backArea, 1, 1, false);
+  table.ready = AtRest(panel);
+}
+
 }  // namespace orl

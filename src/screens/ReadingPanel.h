@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/Panel.h"
+#include "shell/FocusTargets.h"
 
 namespace orl {
 
@@ -17,5 +18,8 @@ void DrawReadingPanel(Game& game, const PanelState& panel, int sprite);
 void StepReadingPanel(Game& game, PanelState& panel);
 void ClickReadingPanel(Game& game, PanelState& panel, const ButtonTable<1>& backArea);
 void EscapeReadingPanel(PanelState& panel);
+// The close mark is all there is to click.
+void TargetsReadingPanel(FocusTargets& table, const PanelState& panel,
+                         const ButtonTable<1>& backArea);
 
 }  // namespace orl

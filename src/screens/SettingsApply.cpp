@@ -13,6 +13,7 @@
 #include "screens/Menus.h"
 #include "screens/PanelMechanics.h"
 #include "shell/Game.h"
+#include "shell/Navigation.h"
 
 namespace orl {
 
@@ -87,7 +88,7 @@ void ReopenScreen(Game& game) {
   ComputeScreenMetrics(game);
   ReloadAllAssets(game);
   FinishOpening(game);
-  game.platform.input.MovePointer(game.layout.ScreenWidth / 2, game.layout.ScreenHeight / 2);
+  MovePointerTo(game, game.layout.ScreenWidth / 2, game.layout.ScreenHeight / 2);
   game.menus.TitleFrameCount = 0;
   game.shell.ScreenState = TitleIntro;
 }

@@ -124,6 +124,17 @@ void EscapeSettings(Game& game) {
   StartSlideOut(panel);
 }
 
+// The five rows (the window size row lights only in windowed mode), then
+// apply and cancel.
+void TargetsSettings(Game& game, FocusTargets& table) {
+  const SettingsScreenState& settings = game.menus.Settings;
+  AddFocusSlots(table, settings.SettingsButtons, LanguageRow, ScreenRow, true);
+  AddFocusSlots(table, settings.SettingsButtons, SizeRow, SizeRow, settings.PendingScreen == 1);
+  AddFocusSlots(table, settings.SettingsButtons, ApplyArea, CancelArea, false);
+  table.first = LanguageRow;
+  table.ready = AtRest(settings.Panel);
+}
+
 }  // namespace
 
 void OpenSettings(Game& game) {
@@ -142,7 +153,7 @@ void OpenSettings(Game& game) {
   game.shell.ScreenState = Settings;
 }
 
-const ScreenHandlers kSettingsScreen{DrawSettings, StepSettings, HoverSettings, ClickSettings,
-                                     EscapeSettings};
+const ScreenHandlers kSettingsScreen{DrawSettings,  StepSettings,   HoverSettings,
+                                     ClickSettings, EscapeSettings, TargetsSettings};
 
 }  // namespace orl

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "screens/MenuState.h"
 #include "shell/Log.h"
+#include "shell/NavigationState.h"
 #include "shell/ShellState.h"
 
 namespace orl {
@@ -34,6 +35,7 @@ struct Game {
   PlayState play;
   MenuState menus;
   AudioState audio;
+  NavigationState nav;
 
   // Shortcuts to the platform's services.
   platform::Display& display() { return platform.display; }

@@ -6,6 +6,7 @@
 #include "audio/Music.h"
 #include "display/AssetNumbers.h"
 #include "shell/Game.h"
+#include "shell/Navigation.h"
 #include "shell/Paths.h"
 #include "shell/Run.h"
 #include "shell/ScreenHandlers.h"
@@ -136,6 +137,11 @@ void Keys(Game& game) {
   if (in.Released(Key::M) && !settings) MusicKey(game);
   if (in.Released(Key::N) && !settings) SoundsKey(game);
   if (in.Released(Key::Escape)) Call(game, &ScreenHandlers::Escape);
+  // A gamepad's Start (or the Pause key) opens the in-game menu on the
+  // board and resumes from it, as Escape does there.
+  const std::int64_t state = game.shell.ScreenState;
+  if (in.Released(Key::Pause) && (state == Playing || state == InGameMenu))
+    Call(game, &ScreenHandlers::Escape);
   VolumeKeys(game);
 }
 
@@ -157,10 +163,12 @@ void RunFrame(Game& game) {
   // Pictures that are narrower than the screen's height leave a band below.
   game.display().Clear(platform::Colour{0, 0, 0, 255});
   Call(game, &ScreenHandlers::Draw);
-  if (game.shell.ScreenState >= MainMenu)
-    game.display().DisplaySprite(SpritePointer, game.input.mouseX, game.input.mouseY, true);
+  if (game.shell.ScreenState >= MainMenu) DrawPointerOrFocus(game);
 
   RunScreenSteps(game);
+  // The keys' and the pad's focus may put the pointer of this frame on what
+  // it is on (and press the button) before the screen looks at it.
+  Navigate(game);
   Call(game, &ScreenHandlers::Hover);
   LeftButton(game);
   RightButton(game);

@@ -5,6 +5,7 @@
 namespace orl {
 
 struct Game;
+struct FocusTargets;
 
 struct ScreenHandlers {
   void (*Draw)(Game&) = nullptr;    // the whole picture of this screen (pointer excluded)
@@ -12,6 +13,9 @@ struct ScreenHandlers {
   void (*Hover)(Game&) = nullptr;   // highlight under the mouse
   void (*Click)(Game&) = nullptr;   // left button pressed (once per press)
   void (*Escape)(Game&) = nullptr;  // Escape released
+  // What can be clicked now, in reading order (the keys' and the pad's focus
+  // moves over it); a screen without it has nothing to focus.
+  void (*Targets)(Game&, FocusTargets&) = nullptr;
 };
 
 // Defined by the screens' own files.

@@ -161,8 +161,18 @@ TEST(KeyMapTest, GameKeysByTheirDesktopSymbols) {
       {GDK_KEY_plus, std::nullopt},   // the main keyboard's plus is not the keypad's
       {GDK_KEY_minus, std::nullopt},
       {GDK_KEY_F1, std::nullopt},
-      {GDK_KEY_Return, std::nullopt},
       {GDK_KEY_a, std::nullopt},
+      {GDK_KEY_Up, Key::Up},
+      {GDK_KEY_KP_Down, Key::Down},  // the keypad's arrows without Num Lock
+      {GDK_KEY_Left, Key::Left},
+      {GDK_KEY_KP_Right, Key::Right},
+      {GDK_KEY_Tab, Key::Next},
+      {GDK_KEY_ISO_Left_Tab, Key::Previous},  // Shift+Tab
+      {GDK_KEY_Return, Key::Activate},
+      {GDK_KEY_KP_Enter, Key::Activate},
+      {GDK_KEY_space, Key::Activate},
+      {GDK_KEY_Pause, Key::Pause},
+      {GDK_KEY_KP_8, std::nullopt},  // with Num Lock the keypad types digits
   };
   for (const Case& c : cases) EXPECT_EQ(KeyForKeyval(c.keyval), c.key) << "keyval " << c.keyval;
 }

@@ -69,7 +69,10 @@ languages=$(sed -n "$((${#header[@]} + 1)),$((start - 2))p" "$log" | grep -c "^L
     tt "Load asset ($a):" OK; echo
   done
   for _ in $(seq 40); do tt "Load asset (temps):" OK; echo; done
-  for a in selected.png menu_template.png settings_template.png; do tt "Load asset ($a):" OK; echo; done
+  for a in selected.png menu_template.png settings_template.png focus_1.png focus_2.png \
+           focus_3.png focus_4.png; do
+    tt "Load asset ($a):" OK; echo
+  done
   tt "TileSize: " 64; echo; tt "OffsetX: " 0; echo; tt "OffsetY: " 0; echo
   tt "Saving screenshot:" OK; echo  # the F2 above
 } >"$E2E_OUT/expected-tail.log"

@@ -44,7 +44,8 @@ std::vector<PictureSize> MakePictureSizes() {
       {"quit.png", 1030, 1118},         {"mainmenu.png", 1030, 1404},    {"ingamemenu.png", 1030, 1118},
       {"quickgame.png", 1030, 1118},    {"settings.png", 1262, 1120},    {"gamecomplete.png", 1263, 1120},
       {"getready.png", 1030, 620},      {"selected.png", 256, 256},      {"menu_template.png", 1030, 132},
-      {"settings_template.png", 1262, 96},
+      {"settings_template.png", 1262, 96}, {"focus_1.png", 96, 96},         {"focus_2.png", 96, 96},
+      {"focus_3.png", 96, 96},          {"focus_4.png", 96, 96},
   };
   for (const PictureSize& p : fixed) sizes.push_back(p);
   for (int i = 1; i <= 40; ++i) {
@@ -137,7 +138,7 @@ std::map<std::string, std::vector<std::uint8_t>> GeneratePackEntries() {
 // Every test runs in a process of its own; the generated entries are kept on
 // disk in the build folder so that only the first process pays for them.
 // Bump the version when the generator changes.
-const char* const kCacheName = "generated-pack-v3";
+const char* const kCacheName = "generated-pack-v4";
 
 std::map<std::string, std::vector<std::uint8_t>> ReadCache(const fs::path& dir) {
   std::map<std::string, std::vector<std::uint8_t>> entries;

@@ -81,6 +81,9 @@ std::vector<Picture> Catalogue() {
   list.push_back(Small("gui_menu.png", 128, 128, "widgets", DrawMenuButton));
   list.push_back(Small("pointer.png", 40, 44, "widgets", DrawPointer));
   list.push_back(Small("selected.png", 256, 256, "widgets", DrawSelected));
+  for (int i = 1; i <= 4; ++i)
+    list.push_back(Small("focus_" + std::to_string(i) + ".png", 96, 96, "widgets",
+                         [i](cairo_t* cr, int w, int h) { DrawFocusCorner(cr, w, h, i - 1); }));
   list.push_back(Small("shadow.png", 16, 16, "widgets", DrawDim));
   list.push_back(Small("logo.png", 1600, 500, "widgets", DrawLogo));
 

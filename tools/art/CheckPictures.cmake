@@ -26,7 +26,7 @@ list(APPEND expected
   "gui_level.png 356 178 204800" "gui_menu.png 128 128 204800" "selected.png 256 256 204800")
 foreach(i 1 2 3 4)
   list(APPEND expected "star_${i}.png 192 192 204800" "star_${i}_big.png 900 440 204800"
-       "gui_prize_${i}.png 356 178 204800")
+       "gui_prize_${i}.png 356 178 204800" "focus_${i}.png 96 96 204800")
 endforeach()
 foreach(i RANGE 1 40)
   if(i LESS 10)

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <cmath>
+
 #include "Canvas.h"
 #include "Cells.h"
 #include "Effects.h"
@@ -185,6 +187,41 @@ void DrawSelected(cairo_t* cr, int w, int h) {
   SetColour(cr, Rgb{1, 1, 1}, 0.85);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+}
+
+void DrawFocusCorner(cairo_t* cr, int w, int h, int quarterTurns) {
+  // Drawn as the top-left corner and turned. The bracket is raspberry, the
+  // colour of a lit label, with a white line along it and a deep plum
+  // outline and shadow: one of them stands out on every ground, the cream
+  // panels, the dark backdrops, a tile and the gold selection rim alike.
+  cairo_save(cr);
+  cairo_translate(cr, w / 2.0, h / 2.0);
+  cairo_rotate(cr, quarterTurns * M_PI / 2);
+  cairo_translate(cr, -w / 2.0, -h / 2.0);
+  const double inset = w * 0.15, reach = w * 0.82;
+  auto bracket = [&](cairo_t* c) {
+    cairo_move_to(c, inset, reach);
+    cairo_line_to(c, inset, inset);
+    cairo_line_to(c, reach, inset);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SoftStrokeGlow(cr, bracket, w * 0.26, w * 0.05, pal::PlumDeep, 0.75);
+  bracket(cr);
+  SetColour(cr, pal::PlumDeep);
+  cairo_set_line_width(cr, w * 0.22);
+  cairo_stroke(cr);
+  bracket(cr);
+  cairo_pattern_t* g = VerticalGradient(inset, reach, pal::BandTop, pal::BandBottom);
+  cairo_set_source(cr, g);
+  cairo_set_line_width(cr, w * 0.15);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(g);
+  bracket(cr);
+  SetColour(cr, Rgb{1, 1, 1}, 0.95);
+  cairo_set_line_width(cr, w * 0.05);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 void DrawDim(cairo_t* cr, int, int) {

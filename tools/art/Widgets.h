@@ -9,6 +9,10 @@ void DrawMenuTemplate(cairo_t* cr, int w, int h);
 void DrawSettingsTemplate(cairo_t* cr, int w, int h);
 void DrawPointer(cairo_t* cr, int w, int h);
 void DrawSelected(cairo_t* cr, int w, int h);
+// One corner of the focus marker of the keys and the gamepad: quarter turns
+// clockwise from the top-left corner (0 top left, 1 top right, 2 bottom
+// right, 3 bottom left).
+void DrawFocusCorner(cairo_t* cr, int w, int h, int quarterTurns);
 void DrawDim(cairo_t* cr, int w, int h);
 void DrawMenuButton(cairo_t* cr, int w, int h);
 void DrawLevelPlate(cairo_t* cr, int w, int h);

@@ -1,7 +1,9 @@
-// Keyboard, mouse and window events, read once per frame from GTK.
+// Keyboard, mouse and window events, read once per frame from GTK, and the
+// gamepads' buttons as keys.
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/Gamepads.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/GtkSession.h"
 #include "platform/desktop/InputState.h"
@@ -15,6 +17,7 @@ class DesktopInput final : public Input {
 
   void ReadFrame(InputFrame& frame) override {
     session_.Pump();
+    pads_.Poll(state_);
     state_.TakeFrame(frame);
   }
   void ReleasePointer() override { window_.HoldPointer(false); }
@@ -25,6 +28,7 @@ class DesktopInput final : public Input {
   GtkSession& session_;
   InputState& state_;
   GameWindow& window_;
+  Gamepads pads_;
 };
 
 }  // namespace orl::platform::desktop

@@ -19,6 +19,12 @@ void InputState::KeyUp(Key key) {
 
 void InputState::ForgetHeldKeys() { held_.reset(); }
 
+void InputState::SetPadKeys(const std::bitset<kKeyCount>& held,
+                            const std::bitset<kKeyCount>& released) {
+  padHeld_ = held;
+  released_ |= released & ~(held | held_);
+}
+
 void InputState::ButtonDown(MouseButton button) {
   ButtonState& state = Button(button);
   state.down = true;
@@ -58,7 +64,7 @@ void InputState::TakeFrame(InputFrame& frame) {
   frame.leftButton = left_.down || left_.pressedSinceFrame;
   frame.rightButton = right_.down || right_.pressedSinceFrame;
   frame.released = released_;
-  frame.held = held_;
+  frame.held = held_ | padHeld_;
 
   left_.pressedSinceFrame = false;
   right_.pressedSinceFrame = false;

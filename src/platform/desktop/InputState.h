@@ -19,6 +19,9 @@ class InputState {
   void KeyUp(Key key);
   // Focus went elsewhere: no release will come for keys that are down.
   void ForgetHeldKeys();
+  // The keys the gamepads hold now, and those they let go of since the last
+  // call (released once, unless the keyboard or another pad holds them).
+  void SetPadKeys(const std::bitset<kKeyCount>& held, const std::bitset<kKeyCount>& released);
 
   void ButtonDown(MouseButton button);
   void ButtonUp(MouseButton button);
@@ -48,6 +51,7 @@ class InputState {
   static constexpr std::size_t kQueueCapacity = 64;
 
   std::bitset<kKeyCount> held_;
+  std::bitset<kKeyCount> padHeld_;
   std::bitset<kKeyCount> released_;
   ButtonState left_, right_;
   std::int64_t mouseX_ = 0, mouseY_ = 0;

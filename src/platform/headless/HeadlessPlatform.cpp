@@ -123,6 +123,11 @@ bool HeadlessPlatform::windowActive() const { return impl_->display.window().act
 bool HeadlessPlatform::screenFullScreen() const { return impl_->display.screen().fullScreen; }
 int HeadlessPlatform::frameRate() const { return impl_->display.frameRate(); }
 bool HeadlessPlatform::smoothFiltering() const { return impl_->display.smoothFiltering(); }
+
+void HeadlessPlatform::RenderFrames(bool on) {
+  impl_->options.renderFrames = on;
+  if (on) impl_->display.Invalidate();
+}
 const std::vector<DisplayCall>& HeadlessPlatform::currentFrameCalls() const {
   return impl_->display.currentFrameCalls();
 }

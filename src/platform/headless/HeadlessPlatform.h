@@ -140,6 +140,10 @@ class HeadlessPlatform {
   // Input frames the game has read so far.
   std::int64_t inputFramesRead() const;
 
+  // Starts or stops compositing frames into pixels (renderFrames); when it
+  // starts, the next flip shows a whole picture.
+  void RenderFrames(bool on);
+
   struct Impl;
 
  private:
