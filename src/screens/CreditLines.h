@@ -6,23 +6,24 @@
 
 namespace orl {
 
-// A line is either a language key (the headings) or a fixed text (names,
-// studio roles and the font's licence, the same in every language). Lines
-// within a group are 55 design units apart, groups 110.
+// A line is either a language key (the headings, the roles and the thanks,
+// in the player's language) or a fixed text (the studio's and the teams'
+// names and the font's licence, the same in every language). Lines within a
+// group are 55 design units apart, groups 110.
 struct CreditLine {
   std::int64_t top;
   const char* key;
   const char* text;
 };
 
-inline constexpr std::array<CreditLine, 15> kCreditLines = {{
+inline constexpr std::array<CreditLine, 17> kCreditLines = {{
     {284, nullptr, "Orlimen 1.1.0.0"},
     {339, "tCreditsCODEDESIGN", nullptr},
     {394, nullptr, "Drumwell Interactive"},
-    {504, nullptr, "Game Design \u2013 Drumwell Design Team"},
-    {559, nullptr, "Programming \u2013 Drumwell Engineering Team"},
-    {614, nullptr, "Quality Assurance \u2013 Drumwell QA Team"},
-    {669, nullptr, "Special thanks to all our playtesters"},
+    {504, "tCreditsGAMEDESIGN", nullptr},
+    {559, "tCreditsPROGRAMMING", nullptr},
+    {614, "tCreditsQA", nullptr},
+    {669, "tCreditsTHANKS", nullptr},
     {779, "tCreditsGFX", nullptr},
     {834, nullptr, "Drumwell Art Team"},
     {944, "tCreditsMUSIC", nullptr},
@@ -31,6 +32,8 @@ inline constexpr std::array<CreditLine, 15> kCreditLines = {{
     {1164, nullptr, "Drumwell Audio Team"},
     {1274, "tCreditsFONT", nullptr},
     {1329, nullptr, "Baloo by Ek Type, SIL Open Font License 1.1"},
+    {1439, "tCreditsTRANSLATION", nullptr},
+    {1494, nullptr, "Drumwell Localisation Team"},
 }};
 
 }  // namespace orl
