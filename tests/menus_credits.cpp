@@ -41,8 +41,19 @@ TEST(Credits, TheStudioAndTheFontAreCreditedInFull) {
   // The font's name, its foundry and its licence by its full name.
   EXPECT_EQ(LineAt(1329), "Baloo by Ek Type, SIL Open Font License 1.1");
   // Every group under a heading names who did the work.
-  for (const std::int64_t top : {834, 999, 1164, 1494})
+  for (const std::int64_t top : {834, 999, 1164})
     EXPECT_NE(LineAt(top).find("Drumwell"), std::string::npos) << top;
+}
+
+// The roles name their teams in every language, the translation too.
+TEST(Credits, EveryLanguageNamesTheTeamsOfTheRolesAndItsTranslation) {
+  for (const std::string& id : test::ShippedLanguages()) {
+    Languages language;
+    ASSERT_EQ(LoadLanguage(language, test::LanguageFolder(), id), 1) << id;
+    for (const char* key :
+         {"tCreditsGAMEDESIGN", "tCreditsPROGRAMMING", "tCreditsQA", "tCreditsTRANSLATION"})
+      EXPECT_NE(language.Text(key).find("Drumwell"), std::string::npos) << id << " " << key;
+  }
 }
 
 }  // namespace
