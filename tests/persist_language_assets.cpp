@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -124,133 +125,158 @@ std::set<std::string> CapitalKeys() {
   return keys;
 }
 
-class LanguageAsset : public testing::TestWithParam<std::string> {
- protected:
-  std::string Path() const { return kFolder + "/" + GetParam() + ".language"; }
-};
+std::string PathOf(const std::string& id) { return kFolder + "/" + id + ".language"; }
 
-TEST_P(LanguageAsset, IsUtf8WithTheMarkAndLineFeeds) {
-  const std::string bytes = test::ReadBytes(Path());
-  ASSERT_GT(bytes.size(), 3u);
-  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_EQ(bytes.find('\r'), std::string::npos);
-  EXPECT_EQ(ValidUtf8(bytes.substr(3)), bytes.substr(3));  // no invalid sequence
-  TextFile file;
-  ASSERT_TRUE(file.Open(Path()));
-  file.SelectGroup("LANGUAGE FILE");
-  EXPECT_EQ(file.ReadText("tLangFileLANGID", ""), GetParam());
+// Runs a check once for every language file there is; a failure names it.
+void ForEachLanguage(const std::function<void(const std::string&)>& check) {
+  const std::vector<std::string> ids = test::ShippedLanguages();
+  ASSERT_FALSE(ids.empty());
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    check(id);
+  }
 }
 
-TEST_P(LanguageAsset, DefinesEveryKeyWithItsPlaceholders) {
-  Languages languages;
-  ASSERT_EQ(LoadLanguage(languages, kFolder, GetParam()), 1);
-  for (const std::string& key : kKeys) EXPECT_FALSE(languages.Text(key).empty()) << key;
-  for (const char* key : {"tGetReadyLEVEL", "tFinishedTILES", "tGcSTARS"})
-    EXPECT_NE(languages.Text(key).find('#'), std::string::npos) << key;
-  // The error title follows "Orlimen::" with a (no-break) space.
-  EXPECT_EQ(languages.Text("tErrorERROR").substr(0, 2), "\xC2\xA0");
+TEST(LanguageAsset, IsUtf8WithTheMarkAndLineFeeds) {
+  ForEachLanguage([](const std::string& id) {
+    const std::string bytes = test::ReadBytes(PathOf(id));
+    ASSERT_GT(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    EXPECT_EQ(ValidUtf8(bytes.substr(3)), bytes.substr(3));  // no invalid sequence
+    TextFile file;
+    ASSERT_TRUE(file.Open(PathOf(id)));
+    file.SelectGroup("LANGUAGE FILE");
+    EXPECT_EQ(file.ReadText("tLangFileLANGID", ""), id);
+  });
+}
+
+TEST(LanguageAsset, DefinesEveryKeyWithItsPlaceholders) {
+  ForEachLanguage([](const std::string& id) {
+    Languages languages;
+    ASSERT_EQ(LoadLanguage(languages, kFolder, id), 1);
+    for (const std::string& key : kKeys) EXPECT_FALSE(languages.Text(key).empty()) << key;
+    for (const char* key : {"tGetReadyLEVEL", "tFinishedTILES", "tGcSTARS"})
+      EXPECT_NE(languages.Text(key).find('#'), std::string::npos) << key;
+    // The error title follows "Orlimen::" with a (no-break) space.
+    EXPECT_EQ(languages.Text("tErrorERROR").substr(0, 2), "\xC2\xA0");
+  });
 }
 
 // Every key English has, and no other: a language that lacks one shows the
 // text of the language chosen before it, or nothing.
-TEST_P(LanguageAsset, HasExactlyTheKeysEnglishHas) {
-  std::set<std::string> english, own;
-  for (const auto& [key, text] : TextsOf("en_GB")) english.insert(key);
-  for (const auto& [key, text] : TextsOf(GetParam())) {
-    own.insert(key);
-    EXPECT_FALSE(text.empty()) << key;
-  }
-  ASSERT_FALSE(english.empty());
-  for (const std::string& key : english) EXPECT_TRUE(own.count(key)) << "missing " << key;
-  for (const std::string& key : own) EXPECT_TRUE(english.count(key)) << "unknown " << key;
+TEST(LanguageAsset, HasExactlyTheKeysEnglishHas) {
+  ForEachLanguage([](const std::string& id) {
+    std::set<std::string> english, own;
+    for (const auto& [key, text] : TextsOf("en_GB")) english.insert(key);
+    for (const auto& [key, text] : TextsOf(id)) {
+      own.insert(key);
+      EXPECT_FALSE(text.empty()) << key;
+    }
+    ASSERT_FALSE(english.empty());
+    for (const std::string& key : english) EXPECT_TRUE(own.count(key)) << "missing " << key;
+    for (const std::string& key : own) EXPECT_TRUE(english.count(key)) << "unknown " << key;
+  });
 }
 
 // No fallback font and no empty box: the game's font draws every character
 // of every text, the language's name in capitals on the settings screen too.
-TEST_P(LanguageAsset, EveryCharacterIsInTheGamesFont) {
-  static const std::set<char32_t> font = platform::soft::FontFileCharacters(kFont);
+TEST(LanguageAsset, EveryCharacterIsInTheGamesFont) {
+  const std::set<char32_t> font = platform::soft::FontFileCharacters(kFont);
   if (font.empty()) GTEST_SKIP() << kFont << " has not been fetched";
-  auto texts = TextsOf(GetParam());
-  ASSERT_FALSE(texts.empty());
-  texts["the name in capitals"] = UpperCase(texts["tLangFileNAME"], GetParam());
-  for (const auto& [key, text] : texts)
-    for (char32_t c : CodePoints(text))
-      EXPECT_TRUE(font.count(c)) << key << ": " << Hex(c) << " is not in the font, in \"" << text
-                                 << "\"";
+  ForEachLanguage([&font](const std::string& id) {
+    auto texts = TextsOf(id);
+    ASSERT_FALSE(texts.empty());
+    texts["the name in capitals"] = UpperCase(texts["tLangFileNAME"], id);
+    for (const auto& [key, text] : texts)
+      for (char32_t c : CodePoints(text))
+        EXPECT_TRUE(font.count(c)) << key << ": " << Hex(c) << " is not in the font, in \"" << text
+                                   << "\"";
+  });
 }
 
 // What English writes in capitals the language writes in its own capitals:
 // Turkish İ, German SS, Romanian Ș, Vietnamese letters with all their marks.
-TEST_P(LanguageAsset, CapitalsAreTheLanguagesOwn) {
-  const auto texts = TextsOf(GetParam());
-  const std::set<std::string> capitals = CapitalKeys();
-  ASSERT_GT(capitals.size(), 40u);
-  for (const std::string& key : capitals) {
-    const auto it = texts.find(key);
-    if (it == texts.end()) continue;  // reported by the key check
-    EXPECT_EQ(UpperCase(it->second, GetParam()), it->second) << key;
-  }
+TEST(LanguageAsset, CapitalsAreTheLanguagesOwn) {
+  ForEachLanguage([](const std::string& id) {
+    const auto texts = TextsOf(id);
+    const std::set<std::string> capitals = CapitalKeys();
+    ASSERT_GT(capitals.size(), 40u);
+    for (const std::string& key : capitals) {
+      const auto it = texts.find(key);
+      if (it == texts.end()) continue;  // reported by the key check
+      EXPECT_EQ(UpperCase(it->second, id), it->second) << key;
+    }
+  });
 }
 
 // Typographic apostrophes and quotes, no blank before punctuation (French
 // takes a no-break space, checked on its own), no doubled blanks.
-TEST_P(LanguageAsset, KeepsItsTypography) {
-  for (const auto& [key, text] : TextsOf(GetParam())) {
-    EXPECT_EQ(text.find_first_of("'\"`"), std::string::npos) << key << ": " << text;
-    EXPECT_EQ(text.find("  "), std::string::npos) << key << ": " << text;
-    for (const char* blankFirst : {" !", " ?", " :", " ;", " ,", " ."})
-      EXPECT_EQ(text.find(blankFirst), std::string::npos) << key << ": " << text;
-  }
+TEST(LanguageAsset, KeepsItsTypography) {
+  ForEachLanguage([](const std::string& id) {
+    for (const auto& [key, text] : TextsOf(id)) {
+      EXPECT_EQ(text.find_first_of("'\"`"), std::string::npos) << key << ": " << text;
+      EXPECT_EQ(text.find("  "), std::string::npos) << key << ": " << text;
+      for (const char* blankFirst : {" !", " ?", " :", " ;", " ,", " ."})
+        EXPECT_EQ(text.find(blankFirst), std::string::npos) << key << ": " << text;
+    }
+  });
 }
 
 // A count stands after a colon at the end of its line ("Tiles collected:
 // 297"), which reads right for every number in every language; the star
 // total names its stars.
-TEST_P(LanguageAsset, TheTileCountIsALabel) {
-  const std::string tiles = TextsOf(GetParam())["tFinishedTILES"];
-  ASSERT_GE(tiles.size(), 3u);
-  EXPECT_EQ(tiles.back(), '#') << tiles;
-  EXPECT_NE(tiles.find(':'), std::string::npos) << tiles;
-  EXPECT_EQ(tiles.find('#'), tiles.size() - 1) << tiles;
+TEST(LanguageAsset, TheTileCountIsALabel) {
+  ForEachLanguage([](const std::string& id) {
+    const std::string tiles = TextsOf(id)["tFinishedTILES"];
+    ASSERT_GE(tiles.size(), 3u);
+    EXPECT_EQ(tiles.back(), '#') << tiles;
+    EXPECT_NE(tiles.find(':'), std::string::npos) << tiles;
+    EXPECT_EQ(tiles.find('#'), tiles.size() - 1) << tiles;
+  });
 }
 
-TEST_P(LanguageAsset, DefinesNoKeyTwiceAndNoUnknownKey) {
-  TextFile file;
-  ASSERT_TRUE(file.Open(Path()));
-  const std::set<std::string> known(kKeys.begin(), kKeys.end());
-  std::set<std::string> seen;
-  file.WalkKeys([&](const std::string& group, const std::string& key, const std::string&) {
-    EXPECT_TRUE(seen.insert(key).second) << key << " twice";
-    if (group != "LANGUAGE FILE") {
-      EXPECT_TRUE(known.count(key)) << key;
+TEST(LanguageAsset, DefinesNoKeyTwiceAndNoUnknownKey) {
+  ForEachLanguage([](const std::string& id) {
+    TextFile file;
+    ASSERT_TRUE(file.Open(PathOf(id)));
+    const std::set<std::string> known(kKeys.begin(), kKeys.end());
+    std::set<std::string> seen;
+    file.WalkKeys([&](const std::string& group, const std::string& key, const std::string&) {
+      EXPECT_TRUE(seen.insert(key).second) << key << " twice";
+      if (group != "LANGUAGE FILE") {
+        EXPECT_TRUE(known.count(key)) << key;
+      }
+    });
+  });
+}
+
+TEST(LanguageAsset, ButtonLabelsAreShortCapitals) {
+  ForEachLanguage([](const std::string& id) {
+    Languages languages;
+    ASSERT_EQ(LoadLanguage(languages, kFolder, id), 1);
+    for (const std::string& key : kButtons) {
+      const std::string& label = languages.Text(key);
+      EXPECT_LE(Characters(label), 14u) << key << ": " << label;
+      EXPECT_FALSE(HasAsciiLowerCase(label)) << key << ": " << label;
     }
   });
 }
 
-TEST_P(LanguageAsset, ButtonLabelsAreShortCapitals) {
-  Languages languages;
-  ASSERT_EQ(LoadLanguage(languages, kFolder, GetParam()), 1);
-  for (const std::string& key : kButtons) {
-    const std::string& label = languages.Text(key);
-    EXPECT_LE(Characters(label), 14u) << key << ": " << label;
-    EXPECT_FALSE(HasAsciiLowerCase(label)) << key << ": " << label;
-  }
-}
-
 // The star total reads like the other counts: the number and a word for
 // the stars, not a bare fraction.
-TEST_P(LanguageAsset, StarTotalNamesTheStars) {
-  Languages languages;
-  ASSERT_EQ(LoadLanguage(languages, kFolder, GetParam()), 1);
-  const std::string& total = languages.Text("tGcSTARS");
-  std::size_t letters = 0;
-  for (unsigned char c : total) letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
-  EXPECT_GE(letters, 5u) << total;
-  EXPECT_EQ(total.find('/'), std::string::npos) << total;
+TEST(LanguageAsset, StarTotalNamesTheStars) {
+  ForEachLanguage([](const std::string& id) {
+    Languages languages;
+    ASSERT_EQ(LoadLanguage(languages, kFolder, id), 1);
+    const std::string& total = languages.Text("tGcSTARS");
+    std::size_t letters = 0;
+    for (unsigned char c : total) letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+    EXPECT_GE(letters, 5u) << total;
+    EXPECT_EQ(total.find('/'), std::string::npos) << total;
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LanguageAsset, testing::ValuesIn(test::ShippedLanguages()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // Every text of a language file in one string, one text a line.
 std::string AllTexts(const std::string& id) {
