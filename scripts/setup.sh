@@ -38,10 +38,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The tests run the game under the locales of its eight languages, most of
-# which write the decimal point as a comma. Generated only when missing.
+# The tests run the game under the locales of its first eight languages,
+# most of which write the decimal point as a comma, and under an Austrian
+# desktop, whose language the game serves with German. Generated only when
+# missing.
 missing_locales=()
-for name in en_GB de_DE fr_FR es_ES it_IT nl_NL pl_PL pt_BR; do
+for name in en_GB de_DE fr_FR es_ES it_IT nl_NL pl_PL pt_BR de_AT; do
   locale -a 2>/dev/null | grep -qx "$name.utf8" || missing_locales+=("$name")
 done
 if [ ${#missing_locales[@]} -gt 0 ]; then

@@ -1,25 +1,31 @@
-// The fixed credit lines fit the panel's text box in the credits font and
-// credit the studio and the font the way a game's credits do.
+// Every credit line, in every language, fits the panel's text box in the
+// credits font, and the lines a language gives are its own.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "menus_fixture.h"
+#include "persist/Languages.h"
 #include "screens/CreditLines.h"
 
 namespace orl {
 namespace {
 
-TEST(Credits, FixedLinesFitBetweenTheMargins) {
+TEST(Credits, EveryLineOfEveryLanguageFitsBetweenTheMargins) {
   test::TestGame t(menus_test::MenuOptions());
   menus_test::WriteLanguages(t);
   ASSERT_TRUE(t.Start());
   Game& g = *t.game;
   g.canvas().SelectFont(2);
-  for (const CreditLine& line : kCreditLines) {
-    if (line.text == nullptr) continue;
-    // The text box of the credits picture runs from x 90 to 1182.
-    EXPECT_LE(g.canvas().TextWidth(line.text), 1092) << line.text;
+  for (const std::string& id : test::ShippedLanguages()) {
+    Languages language;
+    ASSERT_EQ(LoadLanguage(language, test::LanguageFolder(), id), 1) << id;
+    for (const CreditLine& line : kCreditLines) {
+      const std::string text = line.key != nullptr ? language.Text(line.key) : line.text;
+      EXPECT_FALSE(text.empty()) << id << " " << line.top;
+      // The text box of the credits picture runs from x 90 to 1182.
+      EXPECT_LE(g.canvas().TextWidth(text), 1092) << id << ": " << text;
+    }
   }
 }
 
@@ -37,6 +43,17 @@ TEST(Credits, TheStudioAndTheFontAreCreditedInFull) {
   // Every group under a heading names who did the work.
   for (const std::int64_t top : {834, 999, 1164})
     EXPECT_NE(LineAt(top).find("Drumwell"), std::string::npos) << top;
+}
+
+// The roles name their teams in every language, the translation too.
+TEST(Credits, EveryLanguageNamesTheTeamsOfTheRolesAndItsTranslation) {
+  for (const std::string& id : test::ShippedLanguages()) {
+    Languages language;
+    ASSERT_EQ(LoadLanguage(language, test::LanguageFolder(), id), 1) << id;
+    for (const char* key :
+         {"tCreditsGAMEDESIGN", "tCreditsPROGRAMMING", "tCreditsQA", "tCreditsTRANSLATION"})
+      EXPECT_NE(language.Text(key).find("Drumwell"), std::string::npos) << id << " " << key;
+  }
 }
 
 }  // namespace

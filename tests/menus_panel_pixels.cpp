@@ -1,5 +1,5 @@
 // Every panel in every language, built by the game from the built data pack
-// at two screen sizes and checked from the pixels: every label whole and on
+// and checked from the pixels at two screen sizes: every label whole and on
 // its pill or slot, titles clear of close marks, the result lines within
 // their space with the largest tile count, the game-complete lines clear of
 // the decorations, and every button and mark reacting exactly where it is
@@ -66,6 +66,17 @@ struct Screen {
   std::int64_t width, height;
 };
 
+// A sprite's own pixels, taken at once: looking at them one call at a time
+// would cost most of the test's time.
+struct Snapshot {
+  std::int64_t width = 0, height = 0;
+  std::vector<Pixel> pixels;
+  Pixel At(std::int64_t x, std::int64_t y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels[static_cast<std::size_t>(y * width + x)];
+  }
+};
+
 class Pictures {
  public:
   explicit Pictures(TestGame& t) : t_(t) {}
@@ -74,23 +85,24 @@ class Pictures {
   }
   std::int64_t Width(int sprite) const { return t_.game->sprites().PixelWidth(sprite); }
   std::int64_t Height(int sprite) const { return t_.game->sprites().PixelHeight(sprite); }
+  Snapshot Take(int sprite) const {
+    Snapshot s{Width(sprite), Height(sprite), t_.host->SpritePixels(sprite)};
+    if (s.pixels.size() != static_cast<std::size_t>(s.width * s.height)) s = {};
+    return s;
+  }
 
   // Where `drawn` differs from `base` (a copy of it with texts drawn), within
   // rows top..bottom.
   Box Ink(int drawn, int base, std::int64_t top = 0, std::int64_t bottom = INT64_MAX) const {
-    Box box;
-    bottom = std::min(bottom, Height(drawn) - 1);
-    for (std::int64_t y = std::max<std::int64_t>(top, 0); y <= bottom; ++y)
-      for (std::int64_t x = 0; x < Width(drawn); ++x)
-        if (Difference(At(drawn, x, y), At(base, x, y)) > kInk) box.Add(x, y);
-    return box;
+    return InkOf(Take(drawn), Take(base), top, bottom);
   }
   // The rows of a picture's ink, in bands separated by rows without ink.
   std::vector<Box> InkBands(int drawn, int base) const {
+    const Snapshot d = Take(drawn), b = Take(base);
     std::vector<Box> bands;
     bool open = false;
-    for (std::int64_t y = 0; y < Height(drawn); ++y) {
-      Box row = Ink(drawn, base, y, y);
+    for (std::int64_t y = 0; y < d.height; ++y) {
+      Box row = InkOf(d, b, y, y);
       if (row.Empty()) {
         open = false;
         continue;
@@ -104,14 +116,25 @@ class Pictures {
   }
   // The solid part of a picture (alpha at least half).
   Box Solid(int sprite) const {
+    const Snapshot s = Take(sprite);
     Box box;
-    for (std::int64_t y = 0; y < Height(sprite); ++y)
-      for (std::int64_t x = 0; x < Width(sprite); ++x)
-        if ((At(sprite, x, y) >> 24) >= 128) box.Add(x, y);
+    for (std::int64_t y = 0; y < s.height; ++y)
+      for (std::int64_t x = 0; x < s.width; ++x)
+        if ((s.At(x, y) >> 24) >= 128) box.Add(x, y);
     return box;
   }
 
  private:
+  static Box InkOf(const Snapshot& drawn, const Snapshot& base, std::int64_t top,
+                   std::int64_t bottom) {
+    Box box;
+    bottom = std::min(bottom, drawn.height - 1);
+    for (std::int64_t y = std::max<std::int64_t>(top, 0); y <= bottom; ++y)
+      for (std::int64_t x = 0; x < drawn.width; ++x)
+        if (Difference(drawn.At(x, y), base.At(x, y)) > kInk) box.Add(x, y);
+    return box;
+  }
+
   TestGame& t_;
 };
 
@@ -150,16 +173,6 @@ void ExpectInside(const Box& inner, const Box& outer, std::int64_t margin,
   EXPECT_TRUE(inner.left >= outer.left + margin && inner.right <= outer.right - margin &&
               inner.top >= outer.top + margin && inner.bottom <= outer.bottom - margin)
       << what << ": ink " << inner << " is not inside " << outer;
-}
-
-// The languages shipped with the game, by their file names.
-std::vector<std::string> Languages() {
-  std::vector<std::string> ids;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(ORL_SOURCE_DIR) + "/assets/languages"))
-    if (entry.path().extension() == ".language") ids.push_back(entry.path().stem().string());
-  std::sort(ids.begin(), ids.end());
-  return ids;
 }
 
 constexpr Screen kScreens[] = {{1920, 1080}, {1024, 768}};
@@ -318,7 +331,7 @@ void PanelPixels::CheckSettings() {
     rows.insert(rows.end(), {r.NormalSprite, r.HoverSprite, r.FadedSprite});
   for (const LanguageButton& b : s.LanguageButtons)
     rows.insert(rows.end(), {b.NormalSprite, b.HoverSprite});
-  ASSERT_EQ(s.LanguageButtons.size(), Languages().size());
+  ASSERT_EQ(s.LanguageButtons.size(), test::ShippedLanguages().size());
   for (std::int64_t row : rows) {
     const int sprite = static_cast<int>(row);
     const std::string what = "settings row sprite " + std::to_string(sprite);
@@ -326,11 +339,12 @@ void PanelPixels::CheckSettings() {
     ExpectInside(ink, {0, 0, p.Width(sprite) - 1, p.Height(sprite) - 1}, 1, what);
     ExpectInside(ink, slot, 2, what + " on its slot");
     // Label and value keep apart.
+    const Snapshot drawn = p.Take(sprite), base = p.Take(SpriteSettingsTemplate);
     std::int64_t gap = 0, longest = 0;
     for (std::int64_t x = ink.left; x <= ink.right; ++x) {
       bool any = false;
       for (std::int64_t y = ink.top; y <= ink.bottom && !any; ++y)
-        any = Difference(p.At(sprite, x, y), p.At(SpriteSettingsTemplate, x, y)) > kInk;
+        any = Difference(drawn.At(x, y), base.At(x, y)) > kInk;
       gap = any ? 0 : gap + 1;
       longest = std::max(longest, gap);
     }
@@ -512,9 +526,17 @@ std::string Name(const ::testing::TestParamInfo<std::tuple<Screen, std::string>>
   return std::to_string(s.width) + "x" + std::to_string(s.height) + "_" + std::get<1>(info.param);
 }
 
+// Texts are drawn into the pictures at the pictures' own size on every
+// screen, so every language file is checked on the first screen and every
+// other screen in English: a new language costs one game, not one a screen.
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, PanelPixels,
-                         ::testing::Combine(::testing::ValuesIn(kScreens),
-                                            ::testing::ValuesIn(Languages())),
+                         ::testing::Combine(::testing::Values(kScreens[0]),
+                                            ::testing::ValuesIn(test::ShippedLanguages())),
+                         Name);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, PanelPixels,
+                         ::testing::Combine(::testing::ValuesIn(std::begin(kScreens) + 1,
+                                                                std::end(kScreens)),
+                                            ::testing::Values(std::string("en_GB"))),
                          Name);
 
 }  // namespace

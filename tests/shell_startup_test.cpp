@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -154,17 +155,41 @@ TEST(Startup, PerUserFolderIsCreatedWithItsParents) {
   EXPECT_TRUE(fs::exists(t.homeDir + ".Kelvaro/Orlimen/Orlimen.scores"));
 }
 
-TEST(Startup, LanguageFromTheEnvironmentOnlyWhenAvailable) {
+// A first start takes the desktop's language, in another region where the
+// game has none of its own; the log names the desktop's wish in the header
+// and the file that was loaded. A stored language always wins.
+TEST(Startup, LanguageFromTheDesktopOnAFirstStartOnly) {
   struct Case {
     const char* lang;
-    const char* expected;
+    const char* stored;  // the preferences' language, if any
+    const char* header;
+    const char* loaded;
   };
-  for (const Case& c : {Case{"de_DE.UTF-8", "de_DE"}, Case{"C", "en_GB"}, Case{"xx_YY.UTF-8", "en_GB"}}) {
-    TestGameOptions options;
+  const Case cases[] = {{"de_DE.UTF-8", nullptr, "de_DE", "de_DE"},
+                        {"de_AT.UTF-8", nullptr, "de_AT", "de_DE"},
+                        {"C", nullptr, "en_GB", "en_GB"},
+                        {"xx_YY.UTF-8", nullptr, "xx_YY", "en_GB"},
+                        {"../../x", nullptr, "en_GB", "en_GB"},
+                        {"de_AT.UTF-8", "fr_FR", "fr_FR", "fr_FR"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + (c.stored ? std::string(", stored ") + c.stored : ""));
+    TestGameOptions options = WithLog();
     options.host.environment["LANG"] = c.lang;
     TestGame t(options);
+    if (c.stored) {
+      fs::create_directories(t.homeDir + ".Kelvaro/Orlimen");
+      test::WriteFile(t.homeDir + ".Kelvaro/Orlimen/Orlimen.prefs",
+                      std::string("[Settings]\nLanguage = ") + c.stored + "\n");
+    }
     ASSERT_TRUE(t.Start());
-    EXPECT_EQ(t.game->settings.Language, c.expected) << c.lang;
+    EXPECT_EQ(t.game->settings.Language, c.loaded);
+    t.Quit();
+    const std::vector<std::string> lines = t.LogLines();
+    const auto has = [&lines](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(TT("Language:", c.header)));
+    EXPECT_TRUE(has(TT(std::string("Load language (") + c.loaded + "):", "OK")));
   }
 }
 

@@ -27,6 +27,11 @@ inline constexpr std::int64_t kButtonPillLip = 7;
 // and the tails of Ç, Ę and Q down to 101: from row 5 all of that sits on
 // the pill's face (8..116) with room to spare.
 inline constexpr std::int64_t kButtonLabelTop = 5;
+// Where a label's ink may reach: the face, a few rows clear of its edges.
+// Only labels with marks stacked above their capitals reach this high, and
+// they are drawn lower.
+inline constexpr std::int64_t kButtonFaceTop = kButtonPill.top + 3;
+inline constexpr std::int64_t kButtonFaceBottom = kButtonPill.bottom - kButtonPillLip - 3;
 
 // The settings row picture ("settings_template.png"): a slot across the
 // panel with the row's label on the left and its value on the right.
@@ -38,6 +43,8 @@ inline constexpr std::int64_t kRowValueRight = 1172;
 // Baloo 46 pt bold: capitals 23..66, accents from 8, tails down to 78; from
 // row 5 they are centred on the slot.
 inline constexpr std::int64_t kRowLabelTop = 5;
+inline constexpr std::int64_t kRowFaceTop = kRowSlot.top + 4;
+inline constexpr std::int64_t kRowFaceBottom = kRowSlot.bottom - 4;
 
 // Round marks. The in-game menu, the quick game and the quit confirmations
 // are drawn 1030 x 1118 and shown square, so their marks are drawn

@@ -1,6 +1,7 @@
 #include "display/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "display/PanelArt.h"
@@ -68,17 +69,28 @@ void LoadFonts(Game& game) {
     game.fonts().Load(font.slot, "Baloo", font.pointSize, font.bold);
 }
 
+std::int64_t DropOntoFace(Game& game, const std::string& text, std::int64_t top,
+                          std::int64_t faceTop, std::int64_t faceBottom) {
+  const platform::Canvas::InkRows ink = game.canvas().TextInk(text);
+  const std::int64_t rise = faceTop - (top + ink.top);
+  const std::int64_t room = faceBottom - (top + ink.bottom);
+  return std::max<std::int64_t>(0, std::min(rise, room));
+}
+
 void DrawPanelTitle(Game& game, std::int64_t panelWidth, std::int64_t titleY,
                     const std::string& text, std::int64_t clearLeftOf) {
   platform::Canvas& canvas = game.canvas();
   const std::int64_t tw = canvas.TextWidth(text);
-  const std::int64_t th = canvas.TextHeight(text);
+  // The tallest accented capitals of the languages written without stacked
+  // marks.
+  static constexpr char kTallestAccents[] = "\u00C1\u00C5\u011A\u0150";  // Á Å Ě Ő
+  std::int64_t top = titleY - canvas.TextHeight(text) / 2;
+  top += DropOntoFace(game, text, top, top + canvas.TextInk(kTallestAccents).top, INT64_MAX);
   std::int64_t x = panelWidth / 2 - tw / 2;
   if (clearLeftOf > 0)
     x = std::min(x, clearLeftOf - art::kTitleMarkGap - kTitleShadowOffset - tw);
-  canvas.DrawText(x + kTitleShadowOffset, titleY + kTitleShadowOffset - th / 2, text,
-                  ShadowColour);
-  canvas.DrawText(x, titleY - th / 2, text);
+  canvas.DrawText(x + kTitleShadowOffset, top + kTitleShadowOffset, text, ShadowColour);
+  canvas.DrawText(x, top, text);
 }
 
 // Lines break after the last space at which the line, its trailing space

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "persist/BucketMap.h"
 #include "persist/TextFile.h"
 #include "persist/ZipEntries.h"
-#include "shell/Game.h"
 
 namespace orl {
 
@@ -86,12 +84,6 @@ Languages::Languages() : impl(std::make_unique<Impl>()) {}
 Languages::~Languages() = default;
 
 const std::string& Languages::Text(const std::string& key) { return impl->LanguageMap[key]; }
-
-std::string LanguageFromEnvironment(Game& game) {
-  const std::optional<std::string> lang = game.platform.system.Environment("LANG");
-  if (!lang) return {};
-  return lang->substr(0, lang->find('.'));
-}
 
 int ScanLanguages(Languages& languages, const std::string& source) {
   const SourceKind kind = KindOf(source);

@@ -8,8 +8,6 @@
 
 namespace orl {
 
-struct Game;
-
 struct LanguageListEntry {
   std::string Id;           // "en_GB"
   std::string DisplayName;  // the language's own name for itself
@@ -33,8 +31,6 @@ struct Languages {
   std::unique_ptr<Impl> impl;
 };
 
-// LANG up to its first "."; empty when unset.
-std::string LanguageFromEnvironment(Game& game);
 // source is GameDir + "Orlimen.languages" (a folder or a zip archive).
 int ScanLanguages(Languages& languages, const std::string& source);
 int LoadLanguage(Languages& languages, const std::string& source, const std::string& id);

@@ -273,6 +273,12 @@ class Canvas {
   virtual void DrawText(std::int64_t x, std::int64_t y, const std::string& text) = 0;  // white
   virtual std::int64_t TextWidth(const std::string& text) = 0;
   virtual std::int64_t TextHeight(const std::string& text) = 0;
+  // The rows a text's glyphs cover, counted from the top of its box; marks
+  // stacked above a capital may begin above the box (a negative row).
+  struct InkRows {
+    std::int64_t top = 0, bottom = 0;
+  };
+  virtual InkRows TextInk(const std::string& text) { return {0, TextHeight(text)}; }
   // Draws an image, blended, at its own size.
   virtual void DrawImage(int image, std::int64_t x, std::int64_t y) = 0;
 };

@@ -6,23 +6,27 @@
 
 namespace orl {
 
-// A line is either a language key (the headings) or a fixed text (names,
-// studio roles and the font's licence, the same in every language). Lines
-// within a group are 55 design units apart, groups 110.
+// A line is either a language key (the headings, the roles with their
+// teams, the translation of the player's language and the thanks) or a
+// fixed text (the studio's and the teams' names and the font's licence, the
+// same in every language). Lines within a group are 55 design units apart,
+// groups 110; the studio's roles follow its name at once, so that the
+// translation team has a line of its own on the card.
 struct CreditLine {
   std::int64_t top;
   const char* key;
   const char* text;
 };
 
-inline constexpr std::array<CreditLine, 15> kCreditLines = {{
+inline constexpr std::array<CreditLine, 16> kCreditLines = {{
     {284, nullptr, "Orlimen 1.1.0.0"},
     {339, "tCreditsCODEDESIGN", nullptr},
     {394, nullptr, "Drumwell Interactive"},
-    {504, nullptr, "Game Design \u2013 Drumwell Design Team"},
-    {559, nullptr, "Programming \u2013 Drumwell Engineering Team"},
-    {614, nullptr, "Quality Assurance \u2013 Drumwell QA Team"},
-    {669, nullptr, "Special thanks to all our playtesters"},
+    {449, "tCreditsGAMEDESIGN", nullptr},
+    {504, "tCreditsPROGRAMMING", nullptr},
+    {559, "tCreditsQA", nullptr},
+    {614, "tCreditsTRANSLATION", nullptr},
+    {669, "tCreditsTHANKS", nullptr},
     {779, "tCreditsGFX", nullptr},
     {834, nullptr, "Drumwell Art Team"},
     {944, "tCreditsMUSIC", nullptr},

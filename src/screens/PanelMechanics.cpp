@@ -115,7 +115,10 @@ void BuildButtonSprite(Game& game, int sprite, const std::string& label, platfor
     canvas.UseBlendedTextMode();
     canvas.SelectFont(kButtonLabelFont);
     const std::int64_t lw = canvas.TextWidth(label);
-    canvas.DrawText(kButtonDesignWidth / 2 - lw / 2, art::kButtonLabelTop, label, colour);
+    const std::int64_t top =
+        art::kButtonLabelTop + DropOntoFace(game, label, art::kButtonLabelTop,
+                                            art::kButtonFaceTop, art::kButtonFaceBottom);
+    canvas.DrawText(kButtonDesignWidth / 2 - lw / 2, top, label, colour);
     canvas.StopDrawing();
   }
   const PanelSize shown = ButtonShownSize(floatWidth);

@@ -1,5 +1,6 @@
 // The settings panel and its row sprites: one row picture per value a row
 // can show, in a normal, a hover and (window size) a faded version.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -60,9 +61,13 @@ void DrawRow(Game& game, int sprite, const std::string& label, const std::string
   if (canvas.StartDrawingSprite(sprite)) {
     canvas.UseBlendedTextMode();
     canvas.SelectFont(kRowFont);
-    canvas.DrawText(art::kRowLabelLeft, art::kRowLabelTop, label, colour);
-    canvas.DrawText(art::kRowValueRight - canvas.TextWidth(value), art::kRowLabelTop, value,
-                    colour);
+    // Label and value keep one line, lowered for the marks of either.
+    const auto drop = [&game](const std::string& text) {
+      return DropOntoFace(game, text, art::kRowLabelTop, art::kRowFaceTop, art::kRowFaceBottom);
+    };
+    const std::int64_t top = art::kRowLabelTop + std::max(drop(label), drop(value));
+    canvas.DrawText(art::kRowLabelLeft, top, label, colour);
+    canvas.DrawText(art::kRowValueRight - canvas.TextWidth(value), top, value, colour);
     canvas.StopDrawing();
   }
   const PanelSize shown = RowShownSize(panelWidth);
@@ -117,13 +122,15 @@ void BuildLanguageRows(Game& game, std::int64_t panelWidth) {
     const int sprite = game.sprites().CopyNew(SpriteSettingsTemplate);
     if (sprite < 0) continue;
     buttons.push_back({sprite, 0});
-    DrawRow(game, sprite, label, UpperCase(language.DisplayName), LabelColour, panelWidth);
+    DrawRow(game, sprite, label, UpperCase(language.DisplayName, language.Id), LabelColour,
+            panelWidth);
   }
   for (std::size_t i = 0; i < buttons.size() && i < languages.size(); ++i) {
     const int sprite = game.sprites().CopyNew(SpriteSettingsTemplate);
     if (sprite < 0) continue;
     buttons[i].HoverSprite = sprite;
-    DrawRow(game, sprite, label, UpperCase(languages[i].DisplayName), HighlightColour, panelWidth);
+    DrawRow(game, sprite, label, UpperCase(languages[i].DisplayName, languages[i].Id),
+            HighlightColour, panelWidth);
   }
 }
 

@@ -6,18 +6,35 @@ namespace orl {
 
 namespace {
 
-// Lower-case code point to its capital, or itself.
+// Lower-case code point to its capital, or itself (the simple mappings;
+// the letters whose capital depends on the language or takes two letters
+// are handled by UpperCase).
 char32_t UpperOf(char32_t c) {
+  // Blocks whose capitals and small letters alternate, capital first.
+  constexpr struct {
+    char32_t first, last;
+  } kPairedFromEven[] = {
+      {0x1DE, 0x1EF},   // Latin Extended-B: Ǟ ... ǯ
+      {0x1F8, 0x21F},   // Ǹ ... ȟ, with Romanian Ș ș and Ț ț
+      {0x222, 0x233},   // Ȣ ... ȳ
+      {0x1E00, 0x1E95}, // Latin Extended Additional
+      {0x1EA0, 0x1EFF}, // Vietnamese: Ạ ạ ... Ỹ ỹ, each with all its marks
+  };
   if (c >= U'a' && c <= U'z') return c - 32;
   if (c == 0xB5) return 0x39C;                                      // micro sign
   if ((c >= 0xE0 && c <= 0xFE) && c != 0xF7) return c - 32;         // Latin-1
   if (c == 0xFF) return 0x178;                                      // y diaeresis
+  if (c == 0x131) return U'I';                                      // dotless i
   if (c >= 0x100 && c <= 0x17F) {                                   // Latin Extended-A
     const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;           // no capital pair
+    if (c == 0x138 || c == 0x149 || c == 0x17F) return c;           // no capital pair
     if (oddPairs) return (c % 2 == 0) ? c - 1 : c;
     return (c % 2 == 1) ? c - 1 : c;
   }
+  if (c == 0x1A1 || c == 0x1B0) return c - 1;                       // Vietnamese ơ, ư
+  if (c >= 0x1CE && c <= 0x1DC) return (c % 2 == 0) ? c - 1 : c;    // ǎ ... ǜ
+  for (const auto& block : kPairedFromEven)
+    if (c >= block.first && c <= block.last) return (c % 2 == 1) ? c - 1 : c;
   if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 32;        // Greek
   if (c == 0x3C2) return 0x3A3;                                     // final sigma
   if (c == 0x3AC) return 0x386;
@@ -58,7 +75,9 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::string UpperCase(const std::string& text) {
+std::string UpperCase(const std::string& text, const std::string& languageId) {
+  const std::string language = languageId.substr(0, languageId.find('_'));
+  const bool dottedCapitalI = language == "tr" || language == "az";
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -77,7 +96,12 @@ std::string UpperCase(const std::string& text) {
       ++i;
       continue;
     }
-    const char32_t upper = UpperOf(c);
+    if (c == 0xDF) {  // ß
+      out += "SS";
+      i += length;
+      continue;
+    }
+    const char32_t upper = (c == U'i' && dottedCapitalI) ? char32_t{0x130} : UpperOf(c);
     if (upper == c)
       out.append(text, i, length);
     else

@@ -21,6 +21,9 @@ struct ShellState {
   std::string UserDir;
   std::string SaveTo;
   std::vector<std::string> Parameters;
+  // On a first start, the languages the desktop asks for, most wanted first;
+  // empty when the preferences name the language.
+  std::vector<std::string> DesktopLanguages;
 
   std::int64_t FrameNumber = 0;  // frames run so far (for tests and replays)
 };

@@ -8,6 +8,7 @@
 #include "display/Metrics.h"
 #include "display/Screen.h"
 #include "game/Levels.h"
+#include "persist/DesktopLanguages.h"
 #include "persist/Languages.h"
 #include "persist/Preferences.h"
 #include "persist/SafeFile.h"
@@ -43,8 +44,11 @@ void ChoosePreferencesLocation(Game& game) {
   LoadPreferences(game.settings, shell.UserDir);
   shell.SaveTo = shell.UserDir;
   if (game.settings.Language.empty()) {
-    game.settings.Language = LanguageFromEnvironment(game);
-    if (game.settings.Language.empty()) game.settings.Language = "en_GB";
+    shell.DesktopLanguages = DesktopLanguages(
+        [&game](const std::string& name) { return game.platform.system.Environment(name); });
+    // The desktop's first wish until the languages are known.
+    game.settings.Language =
+        shell.DesktopLanguages.empty() ? "en_GB" : shell.DesktopLanguages.front();
   }
 }
 
@@ -71,6 +75,11 @@ void ChooseLanguage(Game& game) {
   ScanLanguages(game.languages, source);
   WriteAvailableLanguages(game);
 
+  if (!game.shell.DesktopLanguages.empty()) {
+    const std::string served =
+        LanguageForWishes(game.languages.LanguageList, game.shell.DesktopLanguages);
+    game.settings.Language = served.empty() ? "en_GB" : served;
+  }
   bool available = false;
   for (const LanguageListEntry& entry : game.languages.LanguageList)
     if (entry.Id == game.settings.Language) available = true;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,7 +102,7 @@ std::string MakeTempRoot() {
 }
 
 void CopyLanguages(const std::string& gameDir, bool asZip) {
-  const fs::path source = fs::path(ORL_SOURCE_DIR) / "assets" / "languages";
+  const fs::path source = LanguageFolder();
   const fs::path target = fs::path(gameDir) / "Orlimen.languages";
   if (asZip) {
     const fs::path zip = fs::path(ORL_BIN_DIR) / "Orlimen.languages";
@@ -299,6 +300,18 @@ std::vector<std::string> TestGame::LogLines() const {
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+std::string LanguageFolder() { return std::string(ORL_SOURCE_DIR) + "/assets/languages"; }
+
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> ids;
+  std::error_code error;
+  for (fs::directory_iterator it(LanguageFolder(), error), end; !error && it != end;
+       it.increment(error))
+    if (it->path().extension() == ".language") ids.push_back(it->path().stem().string());
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }
 
 }  // namespace orl::test

@@ -80,4 +80,10 @@ struct PictureSize {
 };
 const std::vector<PictureSize>& GeneratedPictureSizes();
 
+// The folder of the game's language files, and the ids of the languages it
+// holds (every "*.language" file, by name): a new file is a new language
+// for every test that goes through them.
+std::string LanguageFolder();
+std::vector<std::string> ShippedLanguages();
+
 }  // namespace orl::test

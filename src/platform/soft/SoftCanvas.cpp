@@ -116,6 +116,14 @@ std::int64_t SoftCanvas::TextHeight(const std::string& text) {
   return LogicalBox(layout.layout).height;
 }
 
+Canvas::InkRows SoftCanvas::TextInk(const std::string& text) {
+  if (text.empty()) return {};
+  LayoutRef layout{MakeLayout(text)};
+  PangoRectangle ink{}, logical{};
+  pango_layout_get_pixel_extents(layout.layout, &ink, &logical);
+  return {ink.y - logical.y, ink.y + ink.height - logical.y};
+}
+
 void SoftCanvas::DrawImage(int image, std::int64_t x, std::int64_t y) {
   Picture* picture = store_.Image(image);
   if (!picture || !Intact()) return;

@@ -42,6 +42,27 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+std::set<char32_t> FontFileCharacters(const std::string& path) {
+  std::set<char32_t> characters;
+  int count = 0;
+  FcPattern* pattern =
+      FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
+  if (!pattern) return characters;
+  FcCharSet* charset = nullptr;
+  if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch) {
+    FcChar32 page[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(charset, page, &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(charset, page, &next)) {
+      for (FcChar32 word = 0; word < FC_CHARSET_MAP_SIZE; ++word)
+        for (FcChar32 bit = 0; bit < 32; ++bit)
+          if (page[word] & (FcChar32{1} << bit)) characters.insert(base + word * 32 + bit);
+    }
+  }
+  FcPatternDestroy(pattern);
+  return characters;
+}
+
 SoftFonts::SoftFonts() = default;
 
 SoftFonts::~SoftFonts() {

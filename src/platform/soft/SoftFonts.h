@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ class SoftFonts final : public Fonts {
   std::map<int, PangoFontDescription*> slots_;
   std::vector<FontFile> files_;
 };
+
+// The characters a font file draws itself, as fontconfig reads its glyphs;
+// anything else pango would draw with another font or as an empty box.
+// Empty when the file cannot be read.
+std::set<char32_t> FontFileCharacters(const std::string& path);
 
 // Pixels of an em for a point size at 96 dots per inch: 60 points give 80.
 inline double PointsToPixels(int pointSize) { return pointSize * 96.0 / 72.0; }
