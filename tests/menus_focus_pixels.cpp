@@ -21,7 +21,7 @@
 #include "shell/Game.h"
 #include "shell/Navigation.h"
 #include "navigation_fixture.h"
-#include "support/ShippedLanguages.h"
+#include "support/PixelDifference.h"
 #include "support/TestGame.h"
 
 namespace orl {
