@@ -116,6 +116,16 @@ std::int64_t SoftCanvas::TextHeight(const std::string& text) {
   return LogicalBox(layout.layout).height;
 }
 
+Rect SoftCanvas::TextInk(const std::string& text) {
+  if (text.empty()) return {};
+  LayoutRef layout{MakeLayout(text)};
+  PangoRectangle ink{}, logical{};
+  pango_layout_get_pixel_extents(layout.layout, &ink, &logical);
+  if (ink.width <= 0 || ink.height <= 0) return {};
+  return {ink.x - logical.x, ink.y - logical.y, ink.x - logical.x + ink.width,
+          ink.y - logical.y + ink.height};
+}
+
 void SoftCanvas::DrawImage(int image, std::int64_t x, std::int64_t y) {
   Picture* picture = store_.Image(image);
   if (!picture || !Intact()) return;
