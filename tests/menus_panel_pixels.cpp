@@ -143,7 +143,8 @@ Mask Ink(const Snapshot& drawn, const Snapshot& base, int threshold = kInk) {
   for (std::int64_t y = 0; y < drawn.height; ++y)
     for (std::int64_t x = 0; x < drawn.width; ++x)
       mask.on[static_cast<std::size_t>(y * drawn.width + x)] =
-          !same || Difference(drawn.At(x, y), base.At(x, y)) > threshold;
+          !same || (drawn.At(x, y) != base.At(x, y) &&
+                    Difference(drawn.At(x, y), base.At(x, y)) > threshold);
   return mask;
 }
 
@@ -306,24 +307,41 @@ class PanelPixels : public ::testing::TestWithParam<std::tuple<Screen, std::stri
   Game& game() { return *t_->game; }
   std::string Text(const char* key) { return game().languages.Text(key); }
 
-  Snapshot Snap(int sprite) const {
-    Snapshot s;
-    s.width = t_->game->sprites().PixelWidth(sprite);
-    s.height = t_->game->sprites().PixelHeight(sprite);
-    s.pixels.resize(static_cast<std::size_t>(s.width * s.height));
-    for (std::int64_t y = 0; y < s.height; ++y)
-      for (std::int64_t x = 0; x < s.width; ++x)
-        s.pixels[static_cast<std::size_t>(y * s.width + x)] = t_->host->SpritePixel(sprite, x, y);
-    return s;
+  // A sprite's pixels, read once while the sprite stays as it is.
+  const Snapshot& Snap(int sprite) {
+    auto [it, added] = snapshots_.try_emplace(sprite);
+    if (added) {
+      it->second.width = game().sprites().PixelWidth(sprite);
+      it->second.height = game().sprites().PixelHeight(sprite);
+      it->second.pixels = t_->host->SpritePixels(sprite);
+    }
+    return it->second;
+  }
+  // Where a sprite differs from the picture it was copied from.
+  const Mask& InkOf(int sprite, int base) {
+    auto [it, added] = inks_.try_emplace({sprite, base});
+    if (added) it->second = Ink(Snap(sprite), Snap(base));
+    return it->second;
+  }
+  // After sprites were drawn anew: one, or all of them.
+  void Forget(int sprite) {
+    snapshots_.erase(sprite);
+    std::erase_if(inks_, [sprite](const auto& ink) { return ink.first.first == sprite; });
+  }
+  void Forget() {
+    snapshots_.clear();
+    inks_.clear();
   }
 
   // Opens a screen and lets its panel come to rest.
   void OpenAndRest(const std::function<void(Game&)>& open, const PanelState& panel) {
+    Forget();
     open(game());
     ASSERT_TRUE(t_->RunUntil([&panel](Game&) { return panel.SlideCounter == 0; }, 60));
   }
   // A result panel slid in the way the end of a board does.
   void SlideIn(PanelState& panel, std::int64_t state) {
+    Forget();
     panel.SlideCounter = kSlideFrames;
     game().shell.ScreenState = state;
     ASSERT_TRUE(t_->RunUntil([&panel](Game&) { return panel.SlideCounter == 0; }, 60));
@@ -348,10 +366,9 @@ class PanelPixels : public ::testing::TestWithParam<std::tuple<Screen, std::stri
   }
 
   // The smallest letters of every line drawn on a picture, in screen pixels.
-  void ExpectLegible(const Snapshot& drawn, const Snapshot& base, const Shown& shown,
-                     const std::string& what) {
+  void ExpectLegible(int sprite, int base, const Shown& shown, const std::string& what) {
     if (!Handheld()) return;
-    const Mask ink = Ink(drawn, base);
+    const Mask& ink = InkOf(sprite, base);
     for (const Box& band : ink.Bands()) {
       const double letter =
           static_cast<double>(CommonLetterHeight(ink, band)) * shown.ScaleY();
@@ -394,32 +411,34 @@ class PanelPixels : public ::testing::TestWithParam<std::tuple<Screen, std::stri
   void CheckGameComplete();
 
   std::unique_ptr<TestGame> t_;
+  std::map<int, Snapshot> snapshots_;
+  std::map<std::pair<int, int>, Mask> inks_;
 };
 
 // Every panel at rest: on the screen, its texts whole on its card and
 // legible.
 void PanelPixels::CheckPanel(const PanelOnScreen& panel) {
-  const Snapshot drawn = Snap(panel.sprite), base = Snap(panel.base);
+  const Snapshot& base = Snap(panel.base);
   const Box card = Solid(base);
   ExpectOnScreen(panel.shown.ToScreen(card), std::string(panel.what) + " panel");
-  const Box ink = Ink(drawn, base).All();
+  const Box ink = InkOf(panel.sprite, panel.base).All();
   ExpectInside(ink, card, 2, std::string(panel.what) + " texts on the card");
-  ExpectLegible(drawn, base, panel.shown, panel.what);
+  ExpectLegible(panel.sprite, panel.base, panel.shown, panel.what);
 }
 
 // A labelled button's sprites: their labels whole, on the pill and legible;
 // the button at rest reacts on the pill and nowhere else, on the screen.
 void PanelPixels::CheckButton(const ButtonRecord& button, std::initializer_list<int> sprites,
                               const std::string& what) {
-  const Snapshot pillPicture = Snap(SpriteButtonTemplate);
+  const Snapshot& pillPicture = Snap(SpriteButtonTemplate);
   const Box pill = Solid(pillPicture);
   ASSERT_FALSE(pill.Empty());
   for (int sprite : sprites) {
-    const Snapshot drawn = Snap(sprite);
-    const Box ink = Ink(drawn, pillPicture).All();
+    const Snapshot& drawn = Snap(sprite);
+    const Box ink = InkOf(sprite, SpriteButtonTemplate).All();
     ExpectInside(ink, drawn.Whole(), 1, what + " label in its picture");
     ExpectInside(ink, pill, 2, what + " label on its pill");
-    ExpectLegible(drawn, pillPicture, SpriteAt(button.X, button.Y, sprite), what);
+    ExpectLegible(sprite, SpriteButtonTemplate, SpriteAt(button.X, button.Y, sprite), what);
   }
   const Box drawnPill = SpriteAt(button.X, button.Y, *sprites.begin()).ToScreen(pill);
   ExpectSameBox(Reacting(button), drawnPill, what);
@@ -432,7 +451,7 @@ void PanelPixels::CheckButton(const ButtonRecord& button, std::initializer_list<
 // lies on the card, not on its rim.
 Box PanelPixels::CheckMark(const ButtonRecord& area, const PanelOnScreen& panel,
                            std::int64_t plainColumn, const std::string& what) {
-  const Snapshot base = Snap(panel.base);
+  const Snapshot& base = Snap(panel.base);
   const std::int64_t w = base.width, h = base.height;
   const Box guess = panel.shown.ToPicture(area);
   const Box window{std::max<std::int64_t>(guess.left - 30, 0),
@@ -469,8 +488,8 @@ Box PanelPixels::CheckMark(const ButtonRecord& area, const PanelOnScreen& panel,
 // A title keeps inside its awning: clear of the awning's top edge and of
 // the close mark beside it by at least what the English layout leaves.
 void PanelPixels::CheckTitle(const PanelOnScreen& panel, const Box& closeMark) {
-  const Snapshot drawn = Snap(panel.sprite), base = Snap(panel.base);
-  const std::vector<Box> bands = Ink(drawn, base).Bands();
+  const Snapshot& base = Snap(panel.base);
+  const std::vector<Box> bands = InkOf(panel.sprite, panel.base).Bands();
   ASSERT_FALSE(bands.empty()) << panel.what << ": no title";
   const Box& title = bands.front();
   // The awning's top edge above the title: the first sharp change of colour
@@ -500,7 +519,7 @@ void PanelPixels::CheckSettings() {
                             PanelAt(s.Panel, SpriteSettingsPanel)};
   CheckPanel(panel);
   CheckTitle(panel, Box{});
-  const Snapshot slotPicture = Snap(SpriteSettingsTemplate);
+  const Snapshot& slotPicture = Snap(SpriteSettingsTemplate);
   const Box slot = Solid(slotPicture);
   ASSERT_FALSE(slot.Empty());
   // The studs at the ends of the slot, on its middle row.
@@ -519,8 +538,8 @@ void PanelPixels::CheckSettings() {
   for (std::int64_t row : rows) {
     const int sprite = static_cast<int>(row);
     const std::string what = "settings row sprite " + std::to_string(sprite);
-    const Snapshot drawn = Snap(sprite);
-    const Mask mask = Ink(drawn, slotPicture);
+    const Snapshot& drawn = Snap(sprite);
+    const Mask& mask = InkOf(sprite, SpriteSettingsTemplate);
     const Box ink = mask.All();
     ExpectInside(ink, drawn.Whole(), 1, what);
     ExpectInside(ink, slot, 2, what + " on its slot");
@@ -535,7 +554,7 @@ void PanelPixels::CheckSettings() {
     EXPECT_GE(longest, 20) << what << ": label and value run together";
     EXPECT_GE(std::min(ink.left - face.left, face.right - ink.right), kTextStudGap)
         << what << ": the texts " << ink << " come near the studs beside " << face;
-    ExpectLegible(drawn, slotPicture, shownRow, what);
+    ExpectLegible(sprite, SpriteSettingsTemplate, shownRow, what);
   }
   for (int i = 1; i <= 5; ++i) {
     const ButtonRecord& r = s.SettingsButtons[i];
@@ -566,7 +585,7 @@ void PanelPixels::CheckLevelSelect() {
   // Level 1's number and star row keep on its cell's face, clear of its rim:
   // the face reaches from the cell's middle to where its colour changes
   // sharply.
-  const Snapshot drawn = Snap(SpriteLevelSelectPanel), base = Snap(SpriteLevelSelectBase);
+  const Snapshot& base = Snap(SpriteLevelSelectBase);
   const LevelRecord& first = game().levels.At(0, 0);
   constexpr std::int64_t kCell = 192;
   const Box cell{first.PanelX, first.PanelY, first.PanelX + kCell - 1, first.PanelY + kCell - 1};
@@ -575,7 +594,7 @@ void PanelPixels::CheckLevelSelect() {
   while (face.bottom < cell.bottom &&
          Difference(base.At(middleX, face.bottom + 1), base.At(middleX, face.bottom)) <= 24)
     ++face.bottom;
-  const Mask ink = Ink(drawn, base);
+  const Mask& ink = InkOf(SpriteLevelSelectPanel, SpriteLevelSelectBase);
   Box inCell;
   for (std::int64_t y = cell.top; y <= cell.bottom; ++y)
     for (std::int64_t x = cell.left; x <= cell.right; ++x)
@@ -605,7 +624,7 @@ void PanelPixels::CheckQuit() {
   const std::int64_t plain = Snap(SpriteQuitBase).width / 2;  // between the marks
   const Box yes = CheckMark(m.QuitAreas[1], panel, plain, "YES");
   const Box no = CheckMark(m.QuitAreas[2], panel, plain, "NO");
-  const Box question = Ink(Snap(SpriteQuitPanel), Snap(SpriteQuitBase)).Within(200, INT64_MAX);
+  const Box question = InkOf(SpriteQuitPanel, SpriteQuitBase).Within(200, INT64_MAX);
   ASSERT_FALSE(question.Empty());
   EXPECT_LT(question.bottom, std::min(yes.top, no.top) - 8) << "question " << question;
 }
@@ -617,23 +636,26 @@ void PanelPixels::CheckGetReadyAndLevelLabels() {
     subtitles.push_back(Text((std::string("tGetReady") + d).c_str()));
     labels.push_back(Text((std::string("tGuiLevel") + d).c_str()));
   }
-  const Snapshot readyBase = Snap(SpriteGetReadyBase);
+  const Snapshot& readyBase = Snap(SpriteGetReadyBase);
   for (const std::string& subtitle : subtitles) {
     BuildGetReady(game(), subtitle);
+    Forget(SpriteGetReadyPanel);
     const PanelState& ready = game().play.GetReadyPanel;
     const std::int64_t restY = game().layout.ScreenHeight + 1 - kSlideFrames * ready.SlideStep;
     CheckPanel({"get ready", SpriteGetReadyPanel, SpriteGetReadyBase,
                 SpriteAt(ready.X, restY, SpriteGetReadyPanel)});
-    ExpectInside(Ink(Snap(SpriteGetReadyPanel), readyBase).All(), Solid(readyBase), 2,
+    ExpectInside(InkOf(SpriteGetReadyPanel, SpriteGetReadyBase).All(), Solid(readyBase), 2,
                  "get ready, " + subtitle);
   }
-  const Snapshot labelBase = Snap(SpriteLevelPanelBase);
+  const Snapshot& labelBase = Snap(SpriteLevelPanelBase);
   const Layout& l = game().layout;
   for (const std::string& label : labels) {
     BuildLevelLabel(game(), label);
-    const Snapshot drawn = Snap(SpriteLevelPanel);
-    ExpectInside(Ink(drawn, labelBase).All(), Solid(labelBase), 8, "level label " + label);
-    ExpectLegible(drawn, labelBase, SpriteAt(l.LevelPanelX, l.LevelPanelY, SpriteLevelPanel),
+    Forget(SpriteLevelPanel);
+    ExpectInside(InkOf(SpriteLevelPanel, SpriteLevelPanelBase).All(), Solid(labelBase), 8,
+                 "level label " + label);
+    ExpectLegible(SpriteLevelPanel, SpriteLevelPanelBase,
+                  SpriteAt(l.LevelPanelX, l.LevelPanelY, SpriteLevelPanel),
                   "level label " + label);
   }
 }
@@ -678,8 +700,8 @@ void PanelPixels::CheckResults() {
   CheckButton(play.QuickFinishedButtons[1], {66, 67}, "quick result RETRY");
   CheckButton(play.QuickFinishedButtons[2], {68, 69}, "quick result MENU");
   // The tile count fits the plain panel between the stars and RETRY.
-  const Snapshot drawn = Snap(SpriteQuickFinishedPanel), base = Snap(SpriteQuickFinishedBase);
-  const std::vector<Box> bands = Ink(drawn, base).Bands();
+  const Snapshot& base = Snap(SpriteQuickFinishedBase);
+  const std::vector<Box> bands = InkOf(SpriteQuickFinishedPanel, SpriteQuickFinishedBase).Bands();
   ASSERT_EQ(bands.size(), 3u) << "title, stars and the tile count";
   const Box& tiles = bands[2];
   for (std::int64_t y = tiles.top; y <= tiles.bottom; ++y) {
@@ -700,8 +722,8 @@ void PanelPixels::CheckGameComplete() {
                             PanelAt(play.GameCompletePanel, SpriteGameCompletePanel)};
   CheckPanel(panel);
   CheckTitle(panel, CheckMark(play.GameCompleteClose, panel, kMirror, "game complete close"));
-  const Snapshot drawn = Snap(SpriteGameCompletePanel), base = Snap(SpriteGameCompleteBase);
-  const std::vector<Box> bands = Ink(drawn, base).Bands();
+  const Snapshot& base = Snap(SpriteGameCompleteBase);
+  const std::vector<Box> bands = InkOf(SpriteGameCompletePanel, SpriteGameCompleteBase).Bands();
   // The title, then the five lines (the last two may touch: a tail of one
   // meets an accent of the next).
   ASSERT_GE(bands.size(), 5u) << "the title and the lines";

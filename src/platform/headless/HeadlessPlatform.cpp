@@ -133,6 +133,16 @@ std::uint32_t HeadlessPlatform::SpritePixel(int sprite, std::int64_t x, std::int
   return p->Pixel(x, y);
 }
 
+std::vector<std::uint32_t> HeadlessPlatform::SpritePixels(int sprite) const {
+  const soft::Picture* p = impl_->store.Sprite(sprite);
+  std::vector<std::uint32_t> pixels;
+  if (!p || p->width <= 0 || p->height <= 0) return pixels;
+  pixels.reserve(static_cast<std::size_t>(p->width * p->height));
+  for (std::int64_t y = 0; y < p->height; ++y)
+    pixels.insert(pixels.end(), p->Row(y), p->Row(y) + p->width);
+  return pixels;
+}
+
 bool HeadlessPlatform::SpriteResident(int sprite) const {
   const soft::Picture* p = impl_->store.Sprite(sprite);
   return p != nullptr && p->Resident();
