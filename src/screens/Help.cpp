@@ -1,6 +1,8 @@
 // Help: five paragraphs of instructions (play, time, stars, keys, gamepad),
 // wrapped into the panel's well in the largest size that fits them.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,13 +40,16 @@ constexpr art::DesignBox kText{art::kHelpWell.left + art::kHelpWellPadding,
 struct HelpLayout {
   std::vector<std::vector<std::string>> paragraphs;
   std::int64_t lineHeight = 0;
-  std::int64_t gap = 0;    // between paragraphs, beyond one line
-  std::int64_t top = 0;    // of the first line's box
-  bool fits = false;
+  std::int64_t gap = 0;  // between paragraphs, beyond one line
+  std::int64_t top = 0;  // of the first line's box
+  std::int64_t ink = 0;  // from the first line's accents to the last line's tails
+  bool Fits() const { return ink <= kText.bottom - kText.top; }
 };
 
-HelpLayout LayOutParagraphs(Game& game, int points) {
+HelpLayout LayOutAt(Game& game, int points) {
+  LoadFontSlot(game, kTextFont, points);
   platform::Canvas& canvas = game.canvas();
+  canvas.SelectFont(kTextFont);
   HelpLayout layout;
   layout.lineHeight = static_cast<std::int64_t>(art::EmPixels(points) + 0.5);
   layout.gap = layout.lineHeight / 2;
@@ -54,38 +59,41 @@ HelpLayout LayOutParagraphs(Game& game, int points) {
         WrapLines(canvas, game.languages.Text(key), kText.right - kText.left));
     lines += static_cast<std::int64_t>(layout.paragraphs.back().size());
   }
-  // From the highest accent of the first line to the lowest tail of the last.
   const platform::Rect accents = canvas.TextInk("\u00c1\u00c9\u00cd\u00d3\u00da\u00c5");
   const platform::Rect tails = canvas.TextInk("gjpqy\u0105\u00e7");
-  const std::int64_t paragraphs = static_cast<std::int64_t>(kParagraphKeys.size());
-  const std::int64_t ink = (lines - 1) * layout.lineHeight + (paragraphs - 1) * layout.gap +
-                           tails.bottom - accents.top;
-  const std::int64_t room = kText.bottom - kText.top;
-  layout.fits = ink <= room;
+  const auto paragraphs = static_cast<std::int64_t>(kParagraphKeys.size());
+  layout.ink =
+      (lines - 1) * layout.lineHeight + (paragraphs - 1) * layout.gap + tails.bottom - accents.top;
   // Centred in the well when there is room to spare.
-  layout.top = kText.top - accents.top + std::max<std::int64_t>(room - ink, 0) / 2;
+  const std::int64_t room = kText.bottom - kText.top;
+  layout.top = kText.top - accents.top + std::max<std::int64_t>(room - layout.ink, 0) / 2;
   return layout;
 }
 
-HelpLayout LayOutAt(Game& game, int points) {
-  LoadFontSlot(game, kTextFont, points);
-  game.canvas().SelectFont(kTextFont);
-  return LayOutParagraphs(game, points);
-}
-
 // The largest size at which the paragraphs fit the well (the smallest when
-// none does), loaded into the text's font slot. Larger letters never need
-// fewer lines, so the sizes are halved to it.
+// none does), loaded into the text's font slot. The text's height grows
+// about as the square of the size: each try guesses the size that fits from
+// the one before, so a few tries find it.
 HelpLayout FitParagraphs(Game& game) {
-  int fitting = kSmallestPoints, tooLarge = FontPoints(kTextFont) + 1;
-  while (tooLarge - fitting > 1) {
-    const int middle = (fitting + tooLarge) / 2;
-    if (LayOutAt(game, middle).fits)
-      fitting = middle;
-    else
-      tooLarge = middle;
+  const std::int64_t room = kText.bottom - kText.top;
+  int fitting = kSmallestPoints - 1, tooLarge = FontPoints(kTextFont) + 1;
+  HelpLayout best;
+  for (int points = tooLarge - 1; tooLarge - fitting > 1;) {
+    HelpLayout layout = LayOutAt(game, points);
+    const double guess =
+        points * std::sqrt(static_cast<double>(room) / static_cast<double>(layout.ink));
+    if (layout.Fits()) {
+      fitting = points;
+      best = std::move(layout);
+    } else {
+      tooLarge = points;
+    }
+    points = std::clamp(static_cast<int>(guess), fitting + 1, std::max(tooLarge - 1, fitting + 1));
   }
-  return LayOutAt(game, fitting);
+  if (best.paragraphs.empty()) best = LayOutAt(game, kSmallestPoints);
+  LoadFontSlot(game, kTextFont, fitting < kSmallestPoints ? kSmallestPoints : fitting);
+  game.canvas().SelectFont(kTextFont);
+  return best;
 }
 
 void DrawParagraphs(Game& game) {
