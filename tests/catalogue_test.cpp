@@ -70,6 +70,7 @@ std::vector<CatalogueEntry> Catalogue() {
       {"gui_prize_3.png", Kind::Picture, kPictureBuffer, 0, 0},
       {"gui_prize_4.png", Kind::Picture, kPictureBuffer, 0, 0},
       {"credits.png", Kind::Picture, kPictureBuffer, 1272, 1601},
+      {"help.png", Kind::Picture, kPictureBuffer, 1800, 1601},
       {"levelselect.png", Kind::Picture, kPictureBuffer, 1272, 1601},
       {"quit.png", Kind::Picture, kPictureBuffer, 1030, 1118},
       {"mainmenu.png", Kind::Picture, kPictureBuffer, 1030, 1404},

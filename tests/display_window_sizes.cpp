@@ -59,6 +59,30 @@ TEST(WindowSizes, ASizeFitsWithRoomForTheTitleBar) {
         << c.workArea.width << "x" << c.workArea.height << " stored " << c.stored;
 }
 
+// On a desktop smaller than the smallest listed size with its frame, the
+// window is as large as fits, in the listed sizes' 16:9 shape.
+TEST(WindowSizes, ADesktopSmallerThanEveryListedSizeGetsTheLargestWindowThatFits) {
+  struct Case {
+    platform::Size workArea;
+    platform::Size window;
+  };
+  const Case cases[] = {
+      {{800, 600}, {784, 441}},    // limited by the width
+      {{1024, 600}, {976, 549}},   // a netbook: limited by the height
+      {{1024, 624}, {1008, 567}},  // one row short of 1024 x 576 with its frame
+      {{1040, 624}, {1024, 576}},  // exactly room for the smallest listed size
+      {{200, 100}, {320, 180}},    // never smaller than this
+  };
+  for (const Case& c : cases) {
+    const platform::Size window = WindowSize(1, c.workArea);
+    EXPECT_EQ(window.width, c.window.width) << c.workArea.width << "x" << c.workArea.height;
+    EXPECT_EQ(window.height, c.window.height) << c.workArea.width << "x" << c.workArea.height;
+    if (c.workArea.width >= 400) {
+      EXPECT_TRUE(WindowFits(window.width, window.height, c.workArea));
+    }
+  }
+}
+
 TEST(WindowSizes, AStoredSizeTooLargeOpensAtTheLargestThatFitsAndIsKept) {
   TestGame t(OnDesktop(1, 4, {1366, 768}));  // 1920 x 1080 stored
   t.ToMainMenu();
@@ -94,6 +118,25 @@ std::vector<std::int64_t> OfferedSizes(TestGame& t) {
     offered.push_back(s.PendingResolution);
   }
   return offered;
+}
+
+TEST(WindowSizes, OnASmallDesktopTheWindowFitsAndTheSettingsOfferItsSize) {
+  TestGame t(OnDesktop(1, 1, {800, 600}));  // 1280 x 720 stored
+  OpenSettingsScreen(t);
+  EXPECT_EQ(t.host->screenWidth(), 784);
+  EXPECT_EQ(t.host->screenHeight(), 441);
+  Game& g = *t.game;
+  const SettingsScreenState& s = g.menus.Settings;
+  EXPECT_EQ(OfferedSizes(t), std::vector<std::int64_t>{0});
+  EXPECT_EQ(WindowSizeText(g, s.PendingResolution), "784x441");
+  EXPECT_EQ(WindowSizeText(g, 4), "784x441");  // what a stored 1920 x 1080 opens at
+  // Applying without a change keeps the stored size and opens nothing.
+  ClickOn(t, s.SettingsButtons[ApplyArea]);
+  EXPECT_EQ(g.shell.IgnoreNextDeactivate, 0);
+  EXPECT_EQ(g.settings.Resolution, 1);
+  t.Quit();
+  EXPECT_EQ(CountLines(t.LogText(), "Window too large (1280x720):\t\t784x441"), 1);
+  EXPECT_NE(test::ReadFile(t.gameDir + "Orlimen.prefs").find("Resolution = 1"), std::string::npos);
 }
 
 TEST(WindowSizes, TheSettingsOfferOnlyTheSizesThatFit) {

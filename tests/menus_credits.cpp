@@ -1,5 +1,6 @@
-// Every credit line, in every language, fits the panel's text box in the
-// credits font, and the lines a language gives are its own.
+// The credit lines of every language are its own, and the teams are named in
+// full. (That every line fits the card, on every desktop and in every
+// language, is the panel pixel test's.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,20 +12,13 @@
 namespace orl {
 namespace {
 
-TEST(Credits, EveryLineOfEveryLanguageFitsBetweenTheMargins) {
-  test::TestGame t(menus_test::MenuOptions());
-  menus_test::WriteLanguages(t);
-  ASSERT_TRUE(t.Start());
-  Game& g = *t.game;
-  g.canvas().SelectFont(2);
+TEST(Credits, EveryLanguageGivesEveryLine) {
   for (const std::string& id : test::ShippedLanguages()) {
     Languages language;
     ASSERT_EQ(LoadLanguage(language, test::LanguageFolder(), id), 1) << id;
     for (const CreditLine& line : kCreditLines) {
       const std::string text = line.key != nullptr ? language.Text(line.key) : line.text;
       EXPECT_FALSE(text.empty()) << id << " " << line.top;
-      // The text box of the credits picture runs from x 90 to 1182.
-      EXPECT_LE(g.canvas().TextWidth(text), 1092) << id << ": " << text;
     }
   }
 }

@@ -1,6 +1,7 @@
 // Panel sizes, places, slide steps and hit rectangles, worked out by hand
 // from the design sizes of the generated pack (main menu 1030 x 1404, the
-// square panels 1030 x 1118, level select and credits 1272 x 1601, settings
+// square panels 1030 x 1118, level select and credits 1272 x 1601, help
+// 1800 x 1601, settings
 // 1262 x 1120, button template 1030 x 132 with its pill at (96, 8)-(934, 123),
 // settings row 1262 x 96 with its slot at (58, 4)-(1204, 92)). A hit
 // rectangle holds every pixel of what it stands for strictly inside: Left
@@ -97,9 +98,9 @@ TEST(MenuLayout, LevelSelectAt1080RestsAt306AndIsLaidOutFrom305) {
   EXPECT_EQ(panel.X, 960 - 297);
   EXPECT_EQ(panel.SlideStep, 31);
   EXPECT_EQ(panel.Y, 1081);
-  // Close mark (1138, 104)-(1252, 218) at rest at 306: 532.3 to 585.6
+  // Close mark (1122, 104)-(1236, 218) at rest at 306: 524.8 to 578.2
   // across, 48.7 to 102.1 down.
-  ExpectRect(g.menus.LevelSelectBackArea[1], {663 + 532 - 1, 306 + 48 - 1, 663 + 586, 306 + 103},
+  ExpectRect(g.menus.LevelSelectBackArea[1], {663 + 524 - 1, 306 + 48 - 1, 663 + 579, 306 + 103},
              "close mark");
   const LevelRecord& first = g.levels.At(0, 0);
   EXPECT_EQ(first.PanelX, 97);
@@ -130,8 +131,8 @@ TEST(MenuLayout, LevelSelectAt768) {
   Game& g = *t->game;
   EXPECT_EQ(g.menus.LevelSelect.X, 475);
   EXPECT_EQ(g.menus.LevelSelect.SlideStep, 22);
-  // 417 x 525 at rest at 219: 373.1 to 410.4 across, 34.1 to 71.5 down.
-  ExpectRect(g.menus.LevelSelectBackArea[1], {475 + 373 - 1, 219 + 34 - 1, 475 + 411, 219 + 72},
+  // 417 x 525 at rest at 219: 367.8 to 405.2 across, 34.1 to 71.5 down.
+  ExpectRect(g.menus.LevelSelectBackArea[1], {475 + 367 - 1, 219 + 34 - 1, 475 + 406, 219 + 72},
              "close mark");
   const LevelRecord& first = g.levels.At(0, 0);
   EXPECT_EQ(first.HitLeft, 506);
@@ -184,12 +185,18 @@ TEST(MenuLayout, HelpCreditsAndSettingsAt1080) {
   StartToMainMenu(*t);
   Game& g = *t->game;
   const MenuState& m = g.menus;
-  // Close mark (1138, 102)-(1254, 218), at rest at 306: 532.3 to 586.6
-  // across, 47.8 to 102.1 down.
-  for (const auto* table : {&m.HelpBackArea, &m.CreditsBackArea})
-    ExpectRect((*table)[1], {663 + 532 - 1, 306 + 47 - 1, 663 + 587, 306 + 103}, "close mark");
-  EXPECT_EQ(m.Help.SlideStep, 31);
+  // Credits: close mark (1120, 102)-(1236, 218), at rest at 306: 523.9 to
+  // 578.2 across, 47.8 to 102.1 down.
+  ExpectRect(m.CreditsBackArea[1], {663 + 523 - 1, 306 + 47 - 1, 663 + 579, 306 + 103},
+             "credits close mark");
   EXPECT_EQ(m.Credits.X, 663);
+  // Help: 750 high and 750 x 1800 div 1601 = 843 wide; close mark (1648,
+  // 102)-(1764, 218): 771.8 to 826.1 across.
+  EXPECT_EQ(g.sprites().Width(SpriteHelpPanel), 843);
+  EXPECT_EQ(m.Help.X, 960 - 421);
+  EXPECT_EQ(m.Help.SlideStep, 31);
+  ExpectRect(m.HelpBackArea[1], {539 + 771 - 1, 306 + 47 - 1, 539 + 827, 306 + 103},
+             "help close mark");
 
   const SettingsScreenState& s = m.Settings;
   EXPECT_EQ(g.sprites().Width(SpriteSettingsPanel), 732);  // 650 x 1262 div 1120

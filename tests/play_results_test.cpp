@@ -235,12 +235,12 @@ TEST_F(PlayResults, GameCompleteCloseAreaGeometry) {
   const std::int64_t width = 650 * 1263 / 1120;
   EXPECT_EQ(f.game().sprites().Width(SpriteGameCompletePanel), width);
   EXPECT_EQ(panel.X, 960 - width / 2);
-  // The close mark (1129, 98)-(1245, 214) of the panel at rest: its first
+  // The close mark (1111, 98)-(1227, 214) of the panel at rest: its first
   // pixel strictly inside, the one after its last (rounded up) the edge.
   const std::int64_t rest = 1081 - 25 * panel.SlideStep;
   const ButtonRecord& close = f.play().GameCompleteClose;
-  EXPECT_EQ(close.Left, panel.X + width * 1129 / 1263 - 1);
-  EXPECT_EQ(close.Right, panel.X + (width * 1245 + 1262) / 1263);
+  EXPECT_EQ(close.Left, panel.X + width * 1111 / 1263 - 1);
+  EXPECT_EQ(close.Right, panel.X + (width * 1227 + 1262) / 1263);
   EXPECT_EQ(close.Top, rest + 650 * 98 / 1120 - 1);
   EXPECT_EQ(close.Bottom, rest + (650 * 214 + 1119) / 1120);
   // A click during the slide-in does nothing.

@@ -102,7 +102,7 @@ TEST(Startup, LogFollowsTheStartupOrder) {
        {"shadow.png", "star_4.png", "star_3.png", "star_2.png", "star_1.png", "table.png", "lock.png",
         "star_1_big.png", "star_2_big.png", "star_3_big.png", "star_4_big.png", "pointer.png", "logo.png",
         "gui_menu.png", "gui_level.png", "gui_prize_1.png", "gui_prize_2.png", "gui_prize_3.png",
-        "gui_prize_4.png", "credits.png", "credits.png", "levelselect.png", "quit.png", "mainmenu.png",
+        "gui_prize_4.png", "credits.png", "help.png", "levelselect.png", "quit.png", "mainmenu.png",
         "mainmenu.png", "mainmenu.png", "ingamemenu.png", "quickgame.png", "settings.png",
         "gamecomplete.png", "getready.png"})
     expected.push_back(TT(std::string("Load asset (") + picture + "):", "OK"));

@@ -44,6 +44,11 @@ class FixedWidthCanvas : public platform::Canvas {
     return 10 * static_cast<std::int64_t>(text.size());
   }
   std::int64_t TextHeight(const std::string&) override { return 31; }
+  // Capitals 20 high from 6 below the box's top.
+  platform::Rect TextInk(const std::string& text) override {
+    if (text.empty()) return {};
+    return {0, 6, TextWidth(text), 26};
+  }
   void DrawImage(int image, std::int64_t x, std::int64_t y) override {
     images.push_back({image, x, y});
   }

@@ -100,10 +100,24 @@ TEST(WrapText, ManyTooWideWordsAlwaysEnd) {
 
 TEST(PanelTitle, ShadowTenUnitsRightAndBelowThenTheWhiteFace) {
   TextRig rig;
-  DrawPanelTitle(rig.game, 1030, 117, "Orlimen");  // 70 wide, 31 high
+  DrawPanelTitle(rig.game, 7, 1030, {117}, "Orlimen");  // 70 wide, 31 high
   const std::vector<DrawnText> expected = {{515 - 35 + 10, 117 + 10 - 15, "Orlimen", false},
                                            {515 - 35, 117 - 15, "Orlimen", true}};
   EXPECT_EQ(rig.canvas.drawn, expected);
+  ASSERT_FALSE(rig.fonts.loaded.empty());
+  EXPECT_EQ(rig.fonts.loaded.back().slot, 7);
+  EXPECT_EQ(rig.fonts.loaded.back().size, 80);  // the slot's own size
+}
+
+TEST(PanelTitle, ATitleThatWouldComeNearACloseMarkMovesLeft) {
+  TextRig rig;
+  // 400 wide: centred it would end at 715 with its shadow, the mark is at
+  // 700 and keeps titles 74 away.
+  const std::string title(40, 'W');
+  DrawPanelTitle(rig.game, 7, 1030, {117, 80, 700}, title);
+  ASSERT_EQ(rig.canvas.drawn.size(), 2u);
+  EXPECT_EQ(rig.canvas.drawn[1].x, 700 - 74 - 10 - 400);
+  EXPECT_EQ(rig.canvas.drawn[0].x, rig.canvas.drawn[1].x + 10);
 }
 
 TEST(Fonts, TwentySixBalooSlotsInTheirLoadOrder) {
@@ -125,16 +139,16 @@ TEST(Fonts, TwentySixBalooSlotsInTheirLoadOrder) {
   EXPECT_TRUE(slot(0).bold);
   EXPECT_EQ(slot(1).size, 130);
   EXPECT_FALSE(slot(1).bold);
-  EXPECT_EQ(slot(2).size, 35);
+  EXPECT_EQ(slot(2).size, 40);
   EXPECT_EQ(slot(4).size, 46);
   EXPECT_TRUE(slot(4).bold);
-  EXPECT_EQ(slot(8).size, 30);
+  EXPECT_EQ(slot(8).size, 44);
   EXPECT_EQ(slot(10).size, 25);
   EXPECT_EQ(slot(12).size, 48);
   EXPECT_FALSE(slot(12).bold);
   EXPECT_EQ(slot(19).size, 120);
   EXPECT_TRUE(slot(19).bold);
-  EXPECT_EQ(slot(25).size, 60);
+  EXPECT_EQ(slot(25).size, 64);
   EXPECT_FALSE(slot(25).bold);
 }
 

@@ -25,7 +25,7 @@ set(expected Baloo-Regular.ttf music1.ogg music2.ogg music3.ogg
     shadow.png star_1.png star_2.png star_3.png star_4.png table.png lock.png
     star_1_big.png star_2_big.png star_3_big.png star_4_big.png pointer.png logo.png
     gui_menu.png gui_level.png gui_prize_1.png gui_prize_2.png gui_prize_3.png gui_prize_4.png
-    credits.png levelselect.png quit.png mainmenu.png ingamemenu.png quickgame.png
+    credits.png help.png levelselect.png quit.png mainmenu.png ingamemenu.png quickgame.png
     settings.png gamecomplete.png getready.png selected.png menu_template.png
     settings_template.png focus_1.png focus_2.png focus_3.png focus_4.png)
 foreach(i RANGE 1 40)

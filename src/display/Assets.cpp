@@ -108,7 +108,7 @@ constexpr SmallPicture kSmallPictures[] = {
     {"gui_prize_3.png", false, SpritePrize3, After::ZoomPrize, 0},
     {"gui_prize_4.png", false, SpritePrize4, After::ZoomPrize, 0},
     {"credits.png", false, SpriteCreditsBase, After::CopyTo, SpriteCreditsPanel},
-    {"credits.png", false, SpriteHelpBase, After::CopyTo, SpriteHelpPanel},
+    {"help.png", false, SpriteHelpBase, After::CopyTo, SpriteHelpPanel},
     {"levelselect.png", false, SpriteLevelSelectBase, After::CopyTo, SpriteLevelSelectPanel},
     {"quit.png", false, SpriteQuitBase, After::CopyTo, SpriteQuitPanel},
     {"mainmenu.png", false, SpriteMainMenuBase, After::CopyTo, SpriteMainMenuPanel},

@@ -17,14 +17,16 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-// The stored window size, or the largest listed one that fits the desktop
-// when it does not (logged); the stored setting is left as it is.
+// The stored window size, or when it does not fit the desktop the largest
+// that does (logged); the stored setting is left as it is.
 void TakeWindowSize(Game& game) {
   std::int64_t& width = game.layout.ScreenWidth;
   std::int64_t& height = game.layout.ScreenHeight;
   std::int64_t storedWidth = 0, storedHeight = 0;
   ResolutionSize(game.settings.Resolution, storedWidth, storedHeight);
-  ResolutionSize(FittingResolution(game, game.settings.Resolution), width, height);
+  const platform::Size size = WindowSize(game, game.settings.Resolution);
+  width = size.width;
+  height = size.height;
   if (width != storedWidth || height != storedHeight)
     game.log.LogWrite(LogLine("Window too large (" + SizeText(storedWidth, storedHeight) + "):",
                               SizeText(width, height)));

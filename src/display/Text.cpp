@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/PanelArt.h"
 #include "shell/Game.h"
@@ -19,7 +20,7 @@ struct FontSlot {
 
 // Every slot is of family "Baloo"; listed in the order they are loaded.
 constexpr FontSlot kFontLoadOrder[] = {
-    {25, 60, false},   // level label during play
+    {25, 64, false},   // level label during play
     {0, 60, true},     // labels of all menu buttons
     {1, 130, false},   // main menu title
     {17, 60, true},    // level finished: measuring button labels
@@ -34,9 +35,9 @@ constexpr FontSlot kFontLoadOrder[] = {
     {5, 80, false},    // settings title
     {19, 120, true},   // get ready: the large line
     {20, 80, false},   // get ready title
-    {2, 35, true},     // credits lines
+    {2, 40, true},     // credits lines
     {3, 80, false},    // credits title
-    {8, 30, true},     // help text
+    {8, 44, true},     // help text, as large as it fits its panel
     {9, 80, false},    // help title
     {6, 60, true},     // quit question
     {7, 80, false},    // quit title
@@ -48,6 +49,36 @@ constexpr FontSlot kFontLoadOrder[] = {
 };
 
 constexpr std::int64_t kTitleShadowOffset = 10;
+// A title is never drawn smaller than this share of its size.
+constexpr int kSmallestTitlePercent = 40;
+
+// Where a title may put its ink, in design units of its panel.
+struct TitleRoom {
+  std::int64_t left, top, right;
+};
+
+TitleRoom RoomOn(std::int64_t panelWidth, const Awning& awning) {
+  TitleRoom room;
+  room.left = art::FaceLeft() + art::kTitleSideGap;
+  room.right = awning.closeLeft > 0 ? awning.closeLeft - art::kTitleMarkGap
+                                    : art::FaceRight(panelWidth) - art::kTitleSideGap;
+  room.top = art::AwningTop(awning.titleY, art::EmPixels(awning.points)) + art::kTitleTopGap;
+  return room;
+}
+
+// Where the title goes in the font selected now: centred, or moved left to
+// keep its shadow inside the room. False when it does not fit the room.
+bool PlaceTitle(platform::Canvas& canvas, std::int64_t panelWidth, const Awning& awning,
+                const TitleRoom& room, const std::string& text, std::int64_t& x,
+                std::int64_t& y) {
+  const std::int64_t tw = canvas.TextWidth(text);
+  const platform::Rect ink = canvas.TextInk(text);
+  x = panelWidth / 2 - tw / 2;
+  y = awning.titleY - canvas.TextHeight(text) / 2;
+  const std::int64_t overRight = x + ink.right + kTitleShadowOffset - room.right;
+  if (overRight > 0) x -= overRight;
+  return x + ink.left >= room.left && y + ink.top >= room.top;
+}
 
 // One line of wrapped text, placed by the alignment within the box.
 void PutLine(Game& game, std::int64_t x, std::int64_t width, std::int64_t y,
@@ -71,41 +102,56 @@ void LoadFonts(Game& game) {
 
 std::int64_t DropOntoFace(Game& game, const std::string& text, std::int64_t top,
                           std::int64_t faceTop, std::int64_t faceBottom) {
-  const platform::Canvas::InkRows ink = game.canvas().TextInk(text);
+  const platform::Rect ink = game.canvas().TextInk(text);
   const std::int64_t rise = faceTop - (top + ink.top);
   const std::int64_t room = faceBottom - (top + ink.bottom);
   return std::max<std::int64_t>(0, std::min(rise, room));
 }
 
-void DrawPanelTitle(Game& game, std::int64_t panelWidth, std::int64_t titleY,
-                    const std::string& text, std::int64_t clearLeftOf) {
+const FontSlot* SlotInTable(int slot) {
+  for (const FontSlot& font : kFontLoadOrder)
+    if (font.slot == slot) return &font;
+  return nullptr;
+}
+
+int FontPoints(int slot) {
+  const FontSlot* font = SlotInTable(slot);
+  return font != nullptr ? font->pointSize : 0;
+}
+
+void LoadFontSlot(Game& game, int slot, int points) {
+  const FontSlot* font = SlotInTable(slot);
+  if (font == nullptr) return;
+  game.fonts().Load(slot, "Baloo", points > 0 ? points : font->pointSize, font->bold);
+}
+
+void DrawPanelTitle(Game& game, int titleFont, std::int64_t panelWidth, const Awning& awning,
+                    const std::string& text) {
   platform::Canvas& canvas = game.canvas();
-  const std::int64_t tw = canvas.TextWidth(text);
-  // The tallest accented capitals of the languages written without stacked
-  // marks.
-  static constexpr char kTallestAccents[] = "\u00C1\u00C5\u011A\u0150";  // Á Å Ě Ő
-  std::int64_t top = titleY - canvas.TextHeight(text) / 2;
-  top += DropOntoFace(game, text, top, top + canvas.TextInk(kTallestAccents).top, INT64_MAX);
-  std::int64_t x = panelWidth / 2 - tw / 2;
-  if (clearLeftOf > 0)
-    x = std::min(x, clearLeftOf - art::kTitleMarkGap - kTitleShadowOffset - tw);
-  canvas.DrawText(x + kTitleShadowOffset, top + kTitleShadowOffset, text, ShadowColour);
-  canvas.DrawText(x, top, text);
+  const TitleRoom room = RoomOn(panelWidth, awning);
+  const int points = FontPoints(titleFont);
+  std::int64_t x = 0, y = 0;
+  LoadFontSlot(game, titleFont);
+  canvas.SelectFont(titleFont);
+  for (int size = points; !PlaceTitle(canvas, panelWidth, awning, room, text, x, y) &&
+                          size > points * kSmallestTitlePercent / 100;) {
+    --size;
+    LoadFontSlot(game, titleFont, size);
+    canvas.SelectFont(titleFont);
+  }
+  canvas.DrawText(x + kTitleShadowOffset, y + kTitleShadowOffset, text, ShadowColour);
+  canvas.DrawText(x, y, text);
 }
 
 // Lines break after the last space at which the line, its trailing space
 // included, is still narrower than the box. The last word is put unmeasured
 // and may overflow; so may a word that alone is too wide, which gets a line
 // of its own.
-std::int64_t WrapText(Game& game, std::int64_t x, std::int64_t y, std::int64_t width,
-                      std::int64_t lineHeight, const std::string& text, platform::Colour colour,
-                      int align) {
-  platform::Canvas& canvas = game.canvas();
+std::vector<std::string> WrapLines(platform::Canvas& canvas, const std::string& text,
+                                   std::int64_t width) {
   std::string rest = text;
-  if (canvas.TextWidth(rest) <= width) {
-    PutLine(game, x, width, y, rest, colour, align);
-    return y;
-  }
+  if (canvas.TextWidth(rest) <= width) return {rest};
+  std::vector<std::string> lines;
   std::size_t pos = 0;    // characters of rest up to and including a space
   std::size_t start = 0;  // where the search for the next space begins
   for (;;) {
@@ -113,13 +159,12 @@ std::int64_t WrapText(Game& game, std::int64_t x, std::int64_t y, std::int64_t w
     const std::size_t space = rest.find(' ', start);
     if (space == std::string::npos) {
       if (canvas.TextWidth(rest) < width) {
-        PutLine(game, x, width, y, rest, colour, align);
+        lines.push_back(rest);
       } else {
-        PutLine(game, x, width, y, rest.substr(0, prev), colour, align);
-        y += lineHeight;
-        PutLine(game, x, width, y, rest.substr(prev), colour, align);
+        lines.push_back(rest.substr(0, prev));
+        lines.push_back(rest.substr(prev));
       }
-      return y;
+      return lines;
     }
     pos = space + 1;
     if (canvas.TextWidth(rest.substr(0, pos)) < width) {
@@ -129,13 +174,23 @@ std::int64_t WrapText(Game& game, std::int64_t x, std::int64_t y, std::int64_t w
     // The line ends before this word; a word that alone is too wide keeps
     // the line to itself, or the text would make no progress.
     const std::size_t cut = prev > 0 ? prev : pos;
-    PutLine(game, x, width, y, rest.substr(0, cut), colour, align);
+    lines.push_back(rest.substr(0, cut));
     rest = rest.substr(cut);
-    if (rest.empty()) return y;
-    y += lineHeight;
+    if (rest.empty()) return lines;
     pos = 0;
     start = 0;
   }
+}
+
+std::int64_t WrapText(Game& game, std::int64_t x, std::int64_t y, std::int64_t width,
+                      std::int64_t lineHeight, const std::string& text, platform::Colour colour,
+                      int align) {
+  const std::vector<std::string> lines = WrapLines(game.canvas(), text, width);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) y += lineHeight;
+    PutLine(game, x, width, y, lines[i], colour, align);
+  }
+  return y;
 }
 
 }  // namespace orl

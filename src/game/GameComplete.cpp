@@ -51,9 +51,9 @@ std::int64_t StarTotal(const LevelState& levels) {
 
 void DrawTexts(Game& game, std::int64_t width, std::int64_t total) {
   platform::Canvas& canvas = game.canvas();
-  canvas.SelectFont(kTitleFont);
-  DrawPanelTitle(game, width, kTitleY, game.languages.Text("tGcCONGRATULATIONS"),
-                 art::kGameCompleteClose.left);
+  DrawPanelTitle(game, kTitleFont, width,
+                 {kTitleY, art::kTitlePoints, art::kGameCompleteClose.left},
+                 game.languages.Text("tGcCONGRATULATIONS"));
   canvas.SelectFont(kTextFont);
   for (const Line& line : kLines) {
     if (line.onlyWithoutAllStars && total == kAllStars) continue;
@@ -103,6 +103,7 @@ void BuildGameComplete(Game& game) {
   PanelSize zoomed;
   zoomed.height = (screenHeight / 100) * kHeightPercent;
   zoomed.width = picture.height > 0 ? zoomed.height * picture.width / picture.height : 0;
+  zoomed = FitScreenWidth(zoomed, game.layout.ScreenWidth);
   game.sprites().Zoom(SpriteGameCompletePanel, zoomed.width, zoomed.height);
 
   PanelState& panel = game.play.GameCompletePanel;

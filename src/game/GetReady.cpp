@@ -13,15 +13,15 @@ namespace {
 
 constexpr int kTitleFont = 20;
 constexpr int kSubtitleFont = 19;
-constexpr std::int64_t kTitleY = 90;
+// The title's line sits low enough on the awning for accented capitals.
+constexpr std::int64_t kTitleY = 104;
 constexpr std::int64_t kSubtitleY = 400;
 constexpr std::int64_t kWidthPercent = 25;
 constexpr std::int64_t kHoldFrames = 60;
 
 void DrawTexts(Game& game, std::int64_t width, const std::string& subtitle) {
   platform::Canvas& canvas = game.canvas();
-  canvas.SelectFont(kTitleFont);
-  DrawPanelTitle(game, width, kTitleY, game.languages.Text("tGetReadyTITLE"));
+  DrawPanelTitle(game, kTitleFont, width, {kTitleY}, game.languages.Text("tGetReadyTITLE"));
   canvas.SelectFont(kSubtitleFont);
   canvas.DrawText(width / 2 - canvas.TextWidth(subtitle) / 2,
                   kSubtitleY - canvas.TextHeight(subtitle) / 2, subtitle, LabelColour);

@@ -41,7 +41,7 @@ void RefreshLevelCell(Game& game, std::int64_t column, std::int64_t row) {
     canvas.StopDrawing();
   }
 
-  const PanelSize zoomed = RuleT(game.layout.ScreenHeight, picture);
+  const PanelSize zoomed = RuleT(game.layout.ScreenWidth, game.layout.ScreenHeight, picture);
   sprites.Zoom(SpriteLevelSelectPanel, zoomed.width, zoomed.height);
 }
 

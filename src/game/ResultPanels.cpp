@@ -66,8 +66,8 @@ void DrawResultPanel(Game& game, const ResultPanel& result, std::int64_t stars, 
   platform::Canvas& canvas = game.canvas();
   const PanelSize picture = PictureSize(game, result.base);
   if (StartPanelCopy(game, result.sprite, result.base)) {
-    canvas.SelectFont(result.titleFont);
-    DrawPanelTitle(game, picture.width, kTitleY,
+    // On the main menu's picture, whose awning is made for its larger title.
+    DrawPanelTitle(game, result.titleFont, picture.width, {kTitleY, art::kMainMenuTitlePoints},
                    game.languages.Text(kTitleByStars[StarIndex(stars)]));
     const int star = kBigStarsByStars[StarIndex(stars)];
     canvas.DrawImage(star, picture.width / 2 - game.images().Width(star) / 2, kStarsY);
@@ -77,8 +77,8 @@ void DrawResultPanel(Game& game, const ResultPanel& result, std::int64_t stars, 
 
   // Sized like the main menu: 65 % of the screen height, in proportion.
   const std::int64_t screenHeight = game.layout.ScreenHeight;
-  floatWidth = MainMenuFloatWidth(screenHeight, picture);
-  const PanelSize zoomed = RuleM(screenHeight, floatWidth);
+  floatWidth = MainMenuFloatWidth(game.layout.ScreenWidth, screenHeight, picture);
+  const PanelSize zoomed = RuleM(screenHeight, floatWidth, picture);
   game.sprites().Zoom(result.sprite, zoomed.width, zoomed.height);
   PlacePanelBelowScreen(game, result.panel, zoomed.width);
   result.panel.SlideStep = SlideStepToMiddle(screenHeight, zoomed.height);

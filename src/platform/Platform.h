@@ -26,6 +26,11 @@ struct Size {
   std::int64_t height = 0;
 };
 
+// A box of pixels: from left/top up to, not including, right/bottom.
+struct Rect {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // ---------------------------------------------------------------- input ----
 
 // Keys the game reads, by meaning. Letters count regardless of Shift/Caps.
@@ -273,12 +278,10 @@ class Canvas {
   virtual void DrawText(std::int64_t x, std::int64_t y, const std::string& text) = 0;  // white
   virtual std::int64_t TextWidth(const std::string& text) = 0;
   virtual std::int64_t TextHeight(const std::string& text) = 0;
-  // The rows a text's glyphs cover, counted from the top of its box; marks
-  // stacked above a capital may begin above the box (a negative row).
-  struct InkRows {
-    std::int64_t top = 0, bottom = 0;
-  };
-  virtual InkRows TextInk(const std::string& text) { return {0, TextHeight(text)}; }
+  // Where the glyphs of a text fall (accents above capitals, tails below
+  // the line), relative to the top-left corner of its box; empty for a text
+  // without ink.
+  virtual Rect TextInk(const std::string& text) = 0;
   // Draws an image, blended, at its own size.
   virtual void DrawImage(int image, std::int64_t x, std::int64_t y) = 0;
 };

@@ -1,4 +1,5 @@
 // Credits: the version line and who made the game.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -19,10 +20,33 @@ constexpr std::int64_t kTitleLine = 116;
 constexpr int kTitleFont = 3;
 constexpr int kLineFont = 2;
 
+// The lines keep inside the panel's well; a language whose longest line is
+// too wide for it gets smaller letters on every line.
+constexpr std::int64_t kLineWidth = 1092;
+constexpr int kSmallestLinePercent = 60;
+
+std::string LineText(Game& game, const CreditLine& line) {
+  return line.key != nullptr ? game.languages.Text(line.key) : line.text;
+}
+
+void FitLineFont(Game& game) {
+  platform::Canvas& canvas = game.canvas();
+  const int points = FontPoints(kLineFont);
+  for (int size = points; size >= points * kSmallestLinePercent / 100; --size) {
+    LoadFontSlot(game, kLineFont, size);
+    canvas.SelectFont(kLineFont);
+    std::int64_t widest = 0;
+    for (const CreditLine& line : kCreditLines)
+      widest = std::max(widest, canvas.TextWidth(LineText(game, line)));
+    if (widest <= kLineWidth) return;
+  }
+}
+
 void DrawCreditLines(Game& game, std::int64_t panelWidth) {
   platform::Canvas& canvas = game.canvas();
+  FitLineFont(game);
   for (const CreditLine& line : kCreditLines) {
-    const std::string text = line.key != nullptr ? game.languages.Text(line.key) : line.text;
+    const std::string text = LineText(game, line);
     canvas.DrawText(panelWidth / 2 - canvas.TextWidth(text) / 2, line.top, text, LabelColour);
   }
 }
@@ -44,14 +68,14 @@ void BuildCredits(Game& game) {
   platform::Canvas& canvas = game.canvas();
   if (StartPanelCopy(game, SpriteCreditsPanel, SpriteCreditsBase)) {
     const std::int64_t width = game.sprites().PixelWidth(SpriteCreditsPanel);
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, width, kTitleLine, game.languages.Text("tCreditsTITLE"),
-                   art::kReadingClose.left);
-    canvas.SelectFont(kLineFont);
+    DrawPanelTitle(game, kTitleFont, width,
+                   {kTitleLine, art::kTitlePoints, art::kCreditsClose.left},
+                   game.languages.Text("tCreditsTITLE"));
     DrawCreditLines(game, width);
     canvas.StopDrawing();
   }
-  LayOutReadingPanel(game, game.menus.Credits, game.menus.CreditsBackArea, SpriteCreditsPanel);
+  LayOutReadingPanel(game, game.menus.Credits, game.menus.CreditsBackArea, SpriteCreditsPanel,
+                     art::kCreditsClose);
 }
 
 void OpenCredits(Game& game) {

@@ -114,9 +114,8 @@ void BuildInGameMenu(Game& game) {
   // A panel that cannot be drawn on keeps its size, place and rectangles.
   const bool drawn = StartPanelCopy(game, SpriteInGameMenuPanel, SpriteInGameMenuBase);
   if (drawn) {
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteInGameMenuPanel), kTitleLine,
-                   game.languages.Text("tInGameTITLE"));
+    DrawPanelTitle(game, kTitleFont, game.sprites().PixelWidth(SpriteInGameMenuPanel),
+                   {kTitleLine}, game.languages.Text("tInGameTITLE"));
     LayOutInGameMenu(game, m);
     canvas.StopDrawing();
   }

@@ -157,15 +157,16 @@ void BuildLevelSelect(Game& game, int place) {
   platform::Canvas& canvas = game.canvas();
   const bool drawing = StartPanelCopy(game, SpriteLevelSelectPanel, SpriteLevelSelectBase);
   if (drawing) {
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteLevelSelectPanel), kTitleLine,
-                   game.languages.Text("tLevelSelectTITLE"), art::kLevelSelectClose.left);
+    DrawPanelTitle(game, kTitleFont, game.sprites().PixelWidth(SpriteLevelSelectPanel),
+                   {kTitleLine, art::kTitlePoints, art::kLevelSelectClose.left},
+                   game.languages.Text("tLevelSelectTITLE"));
     canvas.SelectFont(kNumberFont);
   }
   DrawGrid(game, drawing, place);
   if (drawing) canvas.StopDrawing();
 
-  const PanelSize zoomed = RuleT(game.layout.ScreenHeight, PictureSize(game, SpriteLevelSelectPanel));
+  const PanelSize zoomed = RuleT(game.layout.ScreenWidth, game.layout.ScreenHeight,
+                                 PictureSize(game, SpriteLevelSelectPanel));
   game.sprites().Zoom(SpriteLevelSelectPanel, zoomed.width, zoomed.height);
   if (place == 1) PlaceLevelSelect(game, zoomed);
 }

@@ -52,8 +52,9 @@ void LayOutMainMenu(Game& game) {
   MenuState& menus = game.menus;
   PanelState& panel = menus.MainMenu;
   const PanelSize picture = PictureSize(game, SpriteMainMenuPanel);
-  menus.MainMenuFloatWidth = MainMenuFloatWidth(game.layout.ScreenHeight, picture);
-  const PanelSize zoomed = RuleM(game.layout.ScreenHeight, menus.MainMenuFloatWidth);
+  menus.MainMenuFloatWidth =
+      MainMenuFloatWidth(game.layout.ScreenWidth, game.layout.ScreenHeight, picture);
+  const PanelSize zoomed = RuleM(game.layout.ScreenHeight, menus.MainMenuFloatWidth, picture);
   game.sprites().Zoom(SpriteMainMenuPanel, zoomed.width, zoomed.height);
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepNearBottom(zoomed.height);
@@ -128,9 +129,8 @@ void BuildMainMenu(Game& game) {
   // A panel that cannot be drawn on keeps its size, place and rectangles.
   const bool drawn = StartPanelCopy(game, SpriteMainMenuPanel, SpriteMainMenuBase);
   if (drawn) {
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteMainMenuPanel), kTitleLine,
-                   game.languages.Text("tMenuTITLE"));
+    DrawPanelTitle(game, kTitleFont, game.sprites().PixelWidth(SpriteMainMenuPanel),
+                   {kTitleLine, art::kMainMenuTitlePoints}, game.languages.Text("tMenuTITLE"));
     LayOutMainMenu(game);
     canvas.StopDrawing();
   }

@@ -1,5 +1,6 @@
 #include "screens/PanelMechanics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/AssetNumbers.h"
@@ -22,23 +23,38 @@ PanelSize PictureSize(Game& game, int sprite) {
   return {game.sprites().PixelWidth(sprite), game.sprites().PixelHeight(sprite)};
 }
 
-float MainMenuFloatWidth(std::int64_t screenHeight, PanelSize picture) {
+std::int64_t WidestPanel(std::int64_t screenWidth) { return screenWidth - 2 * (screenWidth / 40); }
+
+PanelSize FitScreenWidth(PanelSize zoomed, std::int64_t screenWidth) {
+  const std::int64_t widest = WidestPanel(screenWidth);
+  if (zoomed.width <= widest || zoomed.width <= 0) return zoomed;
+  return {widest, zoomed.height * widest / zoomed.width};
+}
+
+float MainMenuFloatWidth(std::int64_t screenWidth, std::int64_t screenHeight, PanelSize picture) {
   if (picture.height == 0) return 0.0f;
   const double f = static_cast<double>(screenHeight) / 100.0 * 65.0 *
                    static_cast<double>(picture.width) / static_cast<double>(picture.height);
-  return static_cast<float>(f);
+  return static_cast<float>(std::min(f, static_cast<double>(WidestPanel(screenWidth))));
 }
 
 std::int64_t RoundWidth(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 
-PanelSize RuleM(std::int64_t screenHeight, float floatWidth) {
-  return {RoundWidth(floatWidth), (screenHeight / 100) * 65};
+// The height of the width's own proportions is never below 65 % of the
+// screen's height taken in whole hundredths, unless the width was limited.
+PanelSize RuleM(std::int64_t screenHeight, float floatWidth, PanelSize picture) {
+  const std::int64_t height = (screenHeight / 100) * 65;
+  if (picture.width <= 0) return {RoundWidth(floatWidth), height};
+  const std::int64_t inProportion = RoundWidth(static_cast<double>(floatWidth) *
+                                               static_cast<double>(picture.height) /
+                                               static_cast<double>(picture.width));
+  return {RoundWidth(floatWidth), std::min(height, inProportion)};
 }
 
-PanelSize RuleT(std::int64_t screenHeight, PanelSize picture) {
+PanelSize RuleT(std::int64_t screenWidth, std::int64_t screenHeight, PanelSize picture) {
   const std::int64_t height = (screenHeight / 100) * 75;
   const std::int64_t width = picture.height == 0 ? 0 : (height * picture.width) / picture.height;
-  return {width, height};
+  return FitScreenWidth({width, height}, screenWidth);
 }
 
 void PlacePanelBelowScreen(Game& game, PanelState& panel, std::int64_t zoomedWidth) {

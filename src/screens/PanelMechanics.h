@@ -33,12 +33,19 @@ bool StartPanelCopy(Game& game, int working, int base);
 // The unzoomed (design) size of a sprite.
 PanelSize PictureSize(Game& game, int sprite);
 
+// Panels are sized from the screen's height; on a screen too narrow for
+// that (a portrait one) a panel is shown no wider than this, in its own
+// proportions.
+std::int64_t WidestPanel(std::int64_t screenWidth);
+PanelSize FitScreenWidth(PanelSize zoomed, std::int64_t screenWidth);
+
 // Rule M (main menu): the float width from the screen height and the
-// picture's proportions, kept in single precision.
-float MainMenuFloatWidth(std::int64_t screenHeight, PanelSize picture);
-PanelSize RuleM(std::int64_t screenHeight, float floatWidth);
+// picture's proportions, kept in single precision; on a narrow screen the
+// widest a panel may be.
+float MainMenuFloatWidth(std::int64_t screenWidth, std::int64_t screenHeight, PanelSize picture);
+PanelSize RuleM(std::int64_t screenHeight, float floatWidth, PanelSize picture);
 // Rule T (level select, help, credits).
-PanelSize RuleT(std::int64_t screenHeight, PanelSize picture);
+PanelSize RuleT(std::int64_t screenWidth, std::int64_t screenHeight, PanelSize picture);
 // Round to nearest, ties to even.
 std::int64_t RoundWidth(double value);
 

@@ -111,9 +111,9 @@ void BuildQuickGame(Game& game) {
   // A panel that cannot be drawn on keeps its size, place and rectangles.
   const bool drawn = StartPanelCopy(game, SpriteQuickGamePanel, SpriteQuickGameBase);
   if (drawn) {
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteQuickGamePanel), kTitleLine,
-                   game.languages.Text("tQuickGameTITLE"), art::kQuickGameClose.left);
+    DrawPanelTitle(game, kTitleFont, game.sprites().PixelWidth(SpriteQuickGamePanel),
+                   {kTitleLine, art::kTitlePoints, art::kQuickGameClose.left},
+                   game.languages.Text("tQuickGameTITLE"));
     LayOutQuickGame(game, m);
     canvas.StopDrawing();
   }

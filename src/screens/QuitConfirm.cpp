@@ -56,8 +56,7 @@ void BuildQuitConfirm(Game& game) {
   MenuState& menus = game.menus;
   platform::Canvas& canvas = game.canvas();
   if (StartPanelCopy(game, SpriteQuitPanel, SpriteQuitBase)) {
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, game.sprites().PixelWidth(SpriteQuitPanel), kTitleLine,
+    DrawPanelTitle(game, kTitleFont, game.sprites().PixelWidth(SpriteQuitPanel), {kTitleLine},
                    game.languages.Text("tQuitTITLE"));
     canvas.SelectFont(kQuestionFont);
     WrapText(game, kQuestionX, kQuestionY, kQuestionWidth, kQuestionLineHeight,

@@ -6,19 +6,15 @@
 
 namespace orl {
 
-namespace {
-
-constexpr PanelSize kDesign{1272, 1601};
-
-}  // namespace
-
-void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea, int sprite) {
-  const PanelSize zoomed = RuleT(game.layout.ScreenHeight, PictureSize(game, sprite));
+void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea, int sprite,
+                        const art::DesignBox& close) {
+  const PanelSize design = PictureSize(game, sprite);
+  const PanelSize zoomed = RuleT(game.layout.ScreenWidth, game.layout.ScreenHeight, design);
   game.sprites().Zoom(sprite, zoomed.width, zoomed.height);
   PlacePanelBelowScreen(game, panel, zoomed.width);
   panel.SlideStep = SlideStepNearBottom(zoomed.height);
   SetDrawnRect(backArea[1], panel.X, RestTop(game.layout.ScreenHeight, panel.SlideStep), zoomed,
-               kDesign, art::kReadingClose);
+               design, close);
 }
 
 void DrawReadingPanel(Game& game, const PanelState& panel, int sprite) {

@@ -2,6 +2,7 @@
 // react to their close mark and to Escape.
 #pragma once
 
+#include "display/PanelArt.h"
 #include "screens/Panel.h"
 #include "shell/FocusTargets.h"
 
@@ -10,8 +11,9 @@ namespace orl {
 struct Game;
 
 // Zooms the panel (the height three quarters of the screen's), places it
-// below the screen and lays out its close mark.
-void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea, int sprite);
+// below the screen and lays out its close mark, a box of the picture.
+void LayOutReadingPanel(Game& game, PanelState& panel, ButtonTable<1>& backArea, int sprite,
+                        const art::DesignBox& close);
 
 void DrawReadingPanel(Game& game, const PanelState& panel, int sprite);
 // The slide; back in the main menu when it has slid out.

@@ -6,6 +6,7 @@
 
 #include "display/AssetNumbers.h"
 #include "display/Screen.h"
+#include "display/WindowSizes.h"
 #include "display/Text.h"
 #include "screens/Menus.h"
 #include "screens/PanelMechanics.h"
@@ -99,14 +100,16 @@ void RenewRowSprite(Game& game, std::int64_t& field, const std::string& label,
 void BuildResolutionRows(Game& game, std::int64_t panelWidth) {
   auto& rows = game.menus.Settings.ResolutionRows;
   const std::string label = game.languages.Text("tSettingsRESOLUTION");
+  // A size too large for the desktop shows what it would open at.
+  std::array<std::string, kResolutionCount> sizes;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    RenewRowSprite(game, rows[i].NormalSprite, label, ResolutionList[i], LabelColour, panelWidth);
+    sizes[i] = WindowSizeText(game, static_cast<std::int64_t>(i));
   for (std::size_t i = 0; i < rows.size(); ++i)
-    RenewRowSprite(game, rows[i].HoverSprite, label, ResolutionList[i], HighlightColour,
-                   panelWidth);
+    RenewRowSprite(game, rows[i].NormalSprite, label, sizes[i], LabelColour, panelWidth);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    RenewRowSprite(game, rows[i].FadedSprite, label, ResolutionList[i], DisabledColour,
-                   panelWidth);
+    RenewRowSprite(game, rows[i].HoverSprite, label, sizes[i], HighlightColour, panelWidth);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    RenewRowSprite(game, rows[i].FadedSprite, label, sizes[i], DisabledColour, panelWidth);
 }
 
 void BuildLanguageRows(Game& game, std::int64_t panelWidth) {
@@ -178,11 +181,11 @@ void BuildSettings(Game& game, int mode) {
   PanelSize zoomed;
   zoomed.height = (game.layout.ScreenHeight / 100) * 65;
   zoomed.width = picture.height == 0 ? 0 : zoomed.height * picture.width / picture.height;
+  zoomed = FitScreenWidth(zoomed, game.layout.ScreenWidth);
 
   // A panel that cannot be drawn on keeps its size, place and rectangles.
   if (StartPanelCopy(game, SpriteSettingsPanel, SpriteSettingsBase)) {
-    canvas.SelectFont(kTitleFont);
-    DrawPanelTitle(game, sprites.PixelWidth(SpriteSettingsPanel), kTitleLine,
+    DrawPanelTitle(game, kTitleFont, sprites.PixelWidth(SpriteSettingsPanel), {kTitleLine},
                    game.languages.Text("tSettingsTITLE"));
     canvas.StopDrawing();
     sprites.Zoom(SpriteSettingsPanel, zoomed.width, zoomed.height);

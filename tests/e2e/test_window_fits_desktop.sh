@@ -1,8 +1,10 @@
 # A window never opens larger than the desktop's work area. On a 1366 x 768
 # desktop with a window manager, a stored window size of 1920 x 1080 opens
 # at 1280 x 720, frame and title bar inside the screen; with 40 rows of the
-# desktop kept for a panel it opens at 1024 x 576, inside the work area. The
-# log says so and the stored size stays as the player chose it.
+# desktop kept for a panel it opens at 1024 x 576, inside the work area. On
+# an 800 x 600 desktop, smaller than every listed size, it opens as large
+# as fits in the same shape, 784 x 441. The log says so and the stored size
+# stays as the player chose it.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.languages"
@@ -25,7 +27,7 @@ XML
 
 # BOTTOM_MARGIN WIDTH HEIGHT: the window's drawing area and its frame.
 check_window() {
-  local margin=$1 width=$2 height=$3 case="margin$1"
+  local margin=$1 width=$2 height=$3 case="margin$1-${2}x$3"
   rm -rf "$E2E_HOME" && mkdir -p "$E2E_HOME"
   e2e_write_prefs 1 4
   e2e_start_game
@@ -67,11 +69,21 @@ check_window() {
   grep -qx 'Resolution = 4' "${E2E_SAVE}Orlimen.prefs" || e2e_fail "$case: the stored window size changed"
 }
 
+stop_wm() {
+  kill "$WM_PID"
+  wait "$WM_PID" 2>/dev/null || true
+}
+
 start_wm 0
 check_window 0 1280 720
 # The next window manager keeps room for a panel.
-kill "$WM_PID"
-wait "$WM_PID" 2>/dev/null || true
+stop_wm
 start_wm 40
 check_window 40 1024 576
+stop_wm
+
+# A desktop smaller than the smallest listed window.
+e2e_start_xvfb 800 600
+start_wm 0
+check_window 0 784 441
 e2e_pass

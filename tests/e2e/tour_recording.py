@@ -96,9 +96,9 @@ class Layout:
         rows = [280, 440, 600, 760]
         return self.labelled(x, m, base, m, rows[slot - 1], 1118)
 
-    def tall(self):
+    def tall(self, design_w=1272):
         hh = (self.h // 100) * 75
-        ww = (hh * 1272) // 1601
+        ww = (hh * design_w) // 1601
         return self.w // 2 - ww // 2, ww, self.h - 25 * (hh // 25 + 1), hh
 
     def level(self, c, r):
@@ -108,11 +108,16 @@ class Layout:
 
     def levelclose(self):
         x, ww, base, hh = self.tall()
-        return self.area(x, ww, base, hh, 1138, 104, 1252, 218, 1272, 1601)
+        return self.area(x, ww, base, hh, 1122, 104, 1236, 218, 1272, 1601)
 
-    def backarea(self):
+    def credits_close(self):
         x, ww, base, hh = self.tall()
-        return self.area(x, ww, base, hh, 1138, 102, 1254, 218, 1272, 1601)
+        return self.area(x, ww, base, hh, 1120, 102, 1236, 218, 1272, 1601)
+
+    def help_close(self):
+        # Help has a wider card of its own, 1800 x 1601.
+        x, ww, base, hh = self.tall(1800)
+        return self.area(x, ww, base, hh, 1648, 102, 1764, 218, 1800, 1601)
 
     def quitarea(self, yes, in_game):
         m = self.mw
@@ -135,7 +140,7 @@ class Layout:
         pw = ph * 1263 // 1120
         step = (self.h + ph // 2 - self.h // 2) // 25 + 1
         return self.area(self.w // 2 - pw // 2, pw, self.h - 25 * step, ph,
-                         1129, 98, 1245, 214, 1263, 1120)
+                         1111, 98, 1227, 214, 1263, 1120)
 
     def settings(self, slot):
         ph = (self.h // 100) * 65
@@ -175,8 +180,8 @@ class Layout:
             "quick": lambda: self.quick(*args),
             "level": lambda: self.level(*args),
             "levelclose": self.levelclose,
-            "help-close": self.backarea,
-            "credits-close": self.backarea,
+            "help-close": self.help_close,
+            "credits-close": self.credits_close,
             "quit-yes": lambda: self.quitarea(True, False),
             "quit-no": lambda: self.quitarea(False, False),
             "ingamequit-yes": lambda: self.quitarea(True, True),

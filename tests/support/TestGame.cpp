@@ -41,7 +41,8 @@ std::vector<PictureSize> MakePictureSizes() {
       {"star_3_big.png", 760, 300},     {"star_4_big.png", 760, 300},    {"pointer.png", 40, 40},
       {"logo.png", 1600, 500},          {"gui_menu.png", 128, 128},      {"gui_level.png", 356, 178},
       {"gui_prize_1.png", 356, 178},    {"gui_prize_2.png", 356, 178},   {"gui_prize_3.png", 356, 178},
-      {"gui_prize_4.png", 356, 178},    {"credits.png", 1272, 1601},     {"levelselect.png", 1272, 1601},
+      {"gui_prize_4.png", 356, 178},    {"credits.png", 1272, 1601},     {"help.png", 1800, 1601},
+      {"levelselect.png", 1272, 1601},
       {"quit.png", 1030, 1118},         {"mainmenu.png", 1030, 1404},    {"ingamemenu.png", 1030, 1118},
       {"quickgame.png", 1030, 1118},    {"settings.png", 1262, 1120},    {"gamecomplete.png", 1263, 1120},
       {"getready.png", 1030, 620},      {"selected.png", 256, 256},      {"menu_template.png", 1030, 132},
@@ -139,7 +140,7 @@ std::map<std::string, std::vector<std::uint8_t>> GeneratePackEntries() {
 // Every test runs in a process of its own; the generated entries are kept on
 // disk in the build folder so that only the first process pays for them.
 // Bump the version when the generator changes.
-const char* const kCacheName = "generated-pack-v4";
+const char* const kCacheName = "generated-pack-v5";
 
 std::map<std::string, std::vector<std::uint8_t>> ReadCache(const fs::path& dir) {
   std::map<std::string, std::vector<std::uint8_t>> entries;

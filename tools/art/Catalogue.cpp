@@ -51,7 +51,10 @@ std::vector<Picture> Catalogue() {
   list.push_back(Small("quit.png", 1030, 1118, "panels", DrawQuitPanel));
   list.push_back(Small("quickgame.png", 1030, 1118, "panels", DrawQuickGamePanel));
   list.push_back(Small("levelselect.png", 1272, 1601, "panels", DrawLevelSelectPanel));
-  list.push_back(Small("credits.png", 1272, 1601, "panels", DrawCreditsPanel));
+  list.push_back(Small("credits.png", static_cast<int>(orl::art::kCreditsWidth),
+                       static_cast<int>(orl::art::kCreditsHeight), "panels", DrawCreditsPanel));
+  list.push_back(Small("help.png", static_cast<int>(orl::art::kHelpWidth),
+                       static_cast<int>(orl::art::kHelpHeight), "panels", DrawHelpPanel));
   list.push_back(Small("settings.png", 1262, 1120, "panels", DrawSettingsPanel));
   list.push_back(Small("gamecomplete.png", 1263, 1120, "panels", DrawGameCompletePanel));
   list.push_back(Small("getready.png", 1030, 620, "panels", DrawGetReadyPanel));

@@ -20,7 +20,7 @@ endforeach()
 list(APPEND expected
   "mainmenu.png 1030 1404 204800" "ingamemenu.png 1030 1118 204800" "quit.png 1030 1118 204800"
   "quickgame.png 1030 1118 204800" "levelselect.png 1272 1601 204800"
-  "credits.png 1272 1601 204800" "settings.png 1262 1120 204800"
+  "credits.png 1272 1601 204800" "help.png 1800 1601 204800" "settings.png 1262 1120 204800"
   "gamecomplete.png 1263 1120 204800" "menu_template.png 1030 132 204800"
   "settings_template.png 1262 96 204800" "table.png 192 192 204800" "lock.png 192 192 204800"
   "gui_level.png 356 178 204800" "gui_menu.png 128 128 204800" "selected.png 256 256 204800")

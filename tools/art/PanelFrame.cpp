@@ -5,12 +5,15 @@
 #include "Canvas.h"
 #include "Effects.h"
 #include "Palette.h"
+#include "display/PanelArt.h"
 
 namespace {
 
-constexpr double kMargin = 14;        // room for the card's shadow at the sides
-constexpr double kBottomMargin = 26;  // and below it
-constexpr double kRim = 16;           // caramel rim width
+namespace art = orl::art;
+
+constexpr double kMargin = art::kCardSide;  // room for the card's shadow at the sides
+constexpr double kBottomMargin = 26;        // and below it
+constexpr double kRim = art::kCardRim;      // caramel rim width
 constexpr double kRadius = 58;
 
 // Where the game's title ink falls, from the font's measured proportions:
@@ -92,9 +95,11 @@ double Awning(cairo_t* cr, const PanelFace& f, const PanelLook& look) {
 }  // namespace
 
 PanelFace DrawPanelFrame(cairo_t* cr, const PanelLook& look) {
-  const TitleInk ink = InkOf(look);
+  // The awning leaves room above the title for accented capitals.
   const double x0 = kMargin, x1 = look.width - kMargin;
-  const double y0 = std::fmax(6, ink.top - 0.19 * look.titlePx - kRim);
+  const double y0 = static_cast<double>(
+                        art::AwningTop(static_cast<std::int64_t>(look.titleY), look.titlePx)) -
+                    kRim;
   const double y1 = look.height - kBottomMargin;
   auto card = [&](cairo_t* c) { RoundedRect(c, x0, y0, x1 - x0, y1 - y0, kRadius); };
   SoftShadow(cr, card, 0, 10, 14, pal::Cocoa, 0.5);

@@ -204,11 +204,19 @@ void DrawLevelSelectPanel(cairo_t* cr, int w, int h) {
 }
 
 void DrawCreditsPanel(cairo_t* cr, int w, int h) {
-  // Title 116 (help: 118); text lines from 284 to about 1380 across x 90..1182.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 117, kTitle80, art::kReadingClose.left});
+  // Title 116; text lines from 284 to about 1380 across x 90..1182.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 116, kTitle80, art::kCreditsClose.left});
   DrawWell(cr, 62, 258, w - 124, 1176, 40);
   DrawFlourish(cr, w / 2.0, (f.bottom + 258 + 1176) / 2, 260);
-  DrawMarkIn(cr, MarkKind::Close, art::kReadingClose);
+  DrawMarkIn(cr, MarkKind::Close, art::kCreditsClose);
+}
+
+void DrawHelpPanel(cairo_t* cr, int w, int h) {
+  // Title 118; the paragraphs fill the well below the awning.
+  DrawPanelFrame(cr, {w, h, 118, kTitle80, art::kHelpClose.left});
+  const art::DesignBox& well = art::kHelpWell;
+  DrawWell(cr, well.left, well.top, well.right - well.left, well.bottom - well.top, 40);
+  DrawMarkIn(cr, MarkKind::Close, art::kHelpClose);
 }
 
 void DrawSettingsPanel(cairo_t* cr, int w, int h) {
@@ -225,7 +233,7 @@ void DrawGameCompletePanel(cairo_t* cr, int w, int h) {
   // right. Festive: the confetti keeps below the texts.
   // The bunting hangs clear of the close mark, the same on both sides.
   PanelFace f = DrawPanelFrame(cr, {w, h, 115, kTitle80, art::kGameCompleteClose.left});
-  const double buntingEnd = art::kGameCompleteClose.left - 20;
+  const double buntingEnd = art::kGameCompleteClose.left - 40;
   Bunting(cr, w - buntingEnd, buntingEnd, f.headerBottom - 12, 52);
   Confetti(cr, f.left + 24, 170, 820, f.bottom - 30, 5, 12);
   Confetti(cr, w - 170, f.right - 24, 820, f.bottom - 30, 9, 12);
@@ -238,8 +246,8 @@ void DrawGameCompletePanel(cairo_t* cr, int w, int h) {
 }
 
 void DrawGetReadyPanel(cairo_t* cr, int w, int h) {
-  // Title at 90 (shadow 100); the subtitle's capitals centred near y 400.
-  PanelFace f = DrawPanelFrame(cr, {w, h, 90, kTitle80});
+  // Title at 104 (shadow 114); the subtitle's capitals centred near y 400.
+  PanelFace f = DrawPanelFrame(cr, {w, h, 104, kTitle80});
   DrawWell(cr, 60, 292, w - 120, 196, 50);
   (void)f;
 }

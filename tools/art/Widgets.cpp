@@ -130,8 +130,9 @@ void DrawSettingsTemplate(cairo_t* cr, int w, int) {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   const double cy = (kRowCapsTop + kRowCapsBottom) / 2;
-  for (double x : {kSlotLeft + 17.0, w - kSlotLeft - 17.0}) {
-    StarPath(cr, x, cy, 10, 4.5, 4, 0, 0.2);
+  const double studX = static_cast<double>(orl::art::kRowStudX);
+  for (double x : {studX, w - studX}) {
+    StarPath(cr, x, cy, static_cast<double>(orl::art::kRowStudRadius), 4.5, 4, 0, 0.2);
     SetColour(cr, pal::GoldDeep);
     cairo_fill(cr);
   }
@@ -248,8 +249,10 @@ void DrawPrize(cairo_t* cr, int w, int h, int earned) {
   DrawStarRow(cr, w / 2.0, 94, 46, 106, earned);
 }
 
+// The star row sits on the cell's face, under the level's number and clear
+// of the cell's rim.
 void DrawCellStars(cairo_t* cr, int w, int, int earned) {
-  DrawStarRow(cr, w / 2.0, 150, 26, 47, earned);
+  DrawStarRow(cr, w / 2.0, 141, 23, 43, earned);
 }
 
 void DrawBigStars(cairo_t* cr, int w, int h, int earned) {

@@ -1,9 +1,12 @@
-// orlimen-panel-sheet BIN_DIR OUT_DIR: the game itself, on the headless
-// platform with the built data pack and languages of BIN_DIR, shows every
-// panel at rest on a 1024 x 768 screen in each of its languages. Each
-// language gets one contact sheet, OUT_DIR/panels-<language>.png, with the
-// panels cut from the frames at the screen's own pixels, for people to look
-// over (clipped letters, texts running into marks or decorations).
+// orlimen-panel-sheet BIN_DIR OUT_DIR [WIDTHxHEIGHT ...]: the game itself, on
+// the headless platform with the built data pack and languages of BIN_DIR,
+// shows every panel at rest on each desktop (full screen; by default the
+// shapes players have: 1920 x 1080, 1024 x 768, a handheld's 1280 x 800 and
+// a turned 1080 x 1920 monitor) in each of its languages. Each desktop and
+// language gets one contact sheet, OUT_DIR/panels-<W>x<H>-<language>.png,
+// with the panels cut from the frames at the screen's own pixels, for people
+// to look over (clipped or tiny letters, texts running into marks or
+// decorations, panels off the screen).
 #include <cairo.h>
 #include <unistd.h>
 
@@ -24,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int64_t kScreenWidth = 1024, kScreenHeight = 768;
+struct Desktop {
+  std::int64_t width, height;
+};
+constexpr Desktop kDesktops[] = {{1920, 1080}, {1024, 768}, {1280, 800}, {1080, 1920}};
 constexpr int kColumns = 5, kPad = 16, kCaption = 28;
 
 struct SurfaceFree {
@@ -55,12 +61,13 @@ struct Folder {
   }
 };
 
-orl::platform::headless::HeadlessOptions Options(const Folder& folder, const std::string& lang) {
+orl::platform::headless::HeadlessOptions Options(const Folder& folder, const std::string& lang,
+                                                 Desktop desktop) {
   orl::platform::headless::HeadlessOptions options;
   options.programPath = (folder.root / "game" / "Orlimen").string();
   options.environment["HOME"] = (folder.root / "home").string();
   if (!lang.empty()) options.environment["LANG"] = lang + ".UTF-8";
-  options.desktop = {kScreenWidth, kScreenHeight};
+  options.desktop = {desktop.width, desktop.height};
   return options;
 }
 
@@ -94,7 +101,9 @@ bool WriteSheet(const std::vector<Shot>& shots, const std::string& title, const 
     cellW = std::max(cellW, cairo_image_surface_get_width(s.picture.get()));
     cellH = std::max(cellH, cairo_image_surface_get_height(s.picture.get()));
   }
-  const int columns = std::min<int>(kColumns, static_cast<int>(shots.size()));
+  // Tall panels of a portrait screen go in longer rows.
+  const int perRow = cellH > 2 * cellW ? 2 * kColumns : kColumns;
+  const int columns = std::min<int>(perRow, static_cast<int>(shots.size()));
   const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
   const int width = columns * (cellW + kPad) + kPad;
   const int height = 48 + rows * (cellH + kCaption + kPad) + kPad;
@@ -122,10 +131,10 @@ bool WriteSheet(const std::vector<Shot>& shots, const std::string& title, const 
 }
 
 // Every panel of one language on one sheet; false when the game failed.
-bool SheetFor(const fs::path& bin, const std::string& language, const std::string& shown,
-              const fs::path& out) {
+bool SheetFor(const fs::path& bin, Desktop desktop, const std::string& language,
+              const std::string& shown, const fs::path& out) {
   Folder folder(bin);
-  orl::platform::headless::HeadlessPlatform host(Options(folder, language));
+  orl::platform::headless::HeadlessPlatform host(Options(folder, language, desktop));
   std::unique_ptr<orl::Game> game = StartGame(host);
   if (!game || game->settings.Language != language) return false;
   std::vector<Shot> shots;
@@ -134,18 +143,37 @@ bool SheetFor(const fs::path& bin, const std::string& language, const std::strin
         shots.push_back({name, Cut(host, area)});
       });
   orl::Shutdown(*game);
-  const std::string title =
-      shown + " (" + language + "), every panel at rest on a 1024 x 768 screen";
-  return toured && WriteSheet(shots, title, out / ("panels-" + language + ".png"));
+  const std::string size = std::to_string(desktop.width) + "x" + std::to_string(desktop.height);
+  const std::string title = shown + " (" + language + "), every panel at rest on a " +
+                            std::to_string(desktop.width) + " x " +
+                            std::to_string(desktop.height) + " screen";
+  return toured && WriteSheet(shots, title, out / ("panels-" + size + "-" + language + ".png"));
 }
 
 }  // namespace
 
+// "1280x800" as a desktop; false when it is not one.
+bool ReadDesktop(const std::string& text, Desktop& desktop) {
+  char* end = nullptr;
+  desktop.width = std::strtoll(text.c_str(), &end, 10);
+  if (*end != 'x') return false;
+  const char* height = end + 1;
+  desktop.height = std::strtoll(height, &end, 10);
+  return *end == '\0' && end != height && desktop.width > 0 && desktop.height > 0;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: orlimen-panel-sheet BIN_DIR OUT_DIR\n");
+  std::vector<Desktop> desktops;
+  for (int i = 3; i < argc; ++i) {
+    Desktop d{};
+    if (!ReadDesktop(argv[i], d)) argc = 0;  // the usage line below
+    desktops.push_back(d);
+  }
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: orlimen-panel-sheet BIN_DIR OUT_DIR [WIDTHxHEIGHT ...]\n");
     return 2;
   }
+  if (desktops.empty()) desktops.assign(std::begin(kDesktops), std::end(kDesktops));
   const fs::path bin = argv[1], out = argv[2];
   std::error_code ec;
   fs::create_directories(out, ec);
@@ -154,7 +182,7 @@ int main(int argc, char** argv) {
   std::vector<orl::LanguageListEntry> languages;
   {
     Folder folder(bin);
-    orl::platform::headless::HeadlessPlatform host(Options(folder, ""));
+    orl::platform::headless::HeadlessPlatform host(Options(folder, "", desktops.front()));
     orl::Game game(host.platform());
     if (!orl::Startup(game)) {
       std::fprintf(stderr, "orlimen-panel-sheet: the game did not start from %s\n", argv[1]);
@@ -164,11 +192,13 @@ int main(int argc, char** argv) {
     orl::Shutdown(game);
   }
   bool ok = !languages.empty();
-  for (const orl::LanguageListEntry& language : languages) {
-    if (SheetFor(bin, language.Id, language.DisplayName, out)) continue;
-    std::fprintf(stderr, "orlimen-panel-sheet: %s: a panel could not be shown\n",
-                 language.Id.c_str());
-    ok = false;
-  }
+  for (const Desktop& desktop : desktops)
+    for (const orl::LanguageListEntry& language : languages) {
+      if (SheetFor(bin, desktop, language.Id, language.DisplayName, out)) continue;
+      std::fprintf(stderr, "orlimen-panel-sheet: %s at %lldx%lld: a panel could not be shown\n",
+                   language.Id.c_str(), static_cast<long long>(desktop.width),
+                   static_cast<long long>(desktop.height));
+      ok = false;
+    }
   return ok ? 0 : 1;
 }

@@ -139,9 +139,9 @@ std::uint32_t HeadlessPlatform::SpritePixel(int sprite, std::int64_t x, std::int
 }
 
 std::vector<std::uint32_t> HeadlessPlatform::SpritePixels(int sprite) const {
-  std::vector<std::uint32_t> pixels;
   const soft::Picture* p = impl_->store.Sprite(sprite);
-  if (!p) return pixels;
+  std::vector<std::uint32_t> pixels;
+  if (!p || p->width <= 0 || p->height <= 0) return pixels;
   pixels.reserve(static_cast<std::size_t>(p->width * p->height));
   for (std::int64_t y = 0; y < p->height; ++y)
     pixels.insert(pixels.end(), p->Row(y), p->Row(y) + p->width);

@@ -129,8 +129,7 @@ class HeadlessPlatform {
   const std::vector<DisplayCall>& currentFrameCalls() const;
   // A sprite's own pixel (premultiplied ARGB32); 0 outside it or without it.
   std::uint32_t SpritePixel(int sprite, std::int64_t x, std::int64_t y) const;
-  // All of a sprite's own pixels, row after row (empty without the sprite):
-  // for tests that look at whole pictures.
+  // All of a sprite's own pixels, row by row; empty without it.
   std::vector<std::uint32_t> SpritePixels(int sprite) const;
   // Whether a sprite's pixels are in memory (rather than packed or left to
   // its PNG data); false without the sprite.

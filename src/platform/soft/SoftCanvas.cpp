@@ -116,12 +116,14 @@ std::int64_t SoftCanvas::TextHeight(const std::string& text) {
   return LogicalBox(layout.layout).height;
 }
 
-Canvas::InkRows SoftCanvas::TextInk(const std::string& text) {
+Rect SoftCanvas::TextInk(const std::string& text) {
   if (text.empty()) return {};
   LayoutRef layout{MakeLayout(text)};
   PangoRectangle ink{}, logical{};
   pango_layout_get_pixel_extents(layout.layout, &ink, &logical);
-  return {ink.y - logical.y, ink.y + ink.height - logical.y};
+  if (ink.width <= 0 || ink.height <= 0) return {};
+  return {ink.x - logical.x, ink.y - logical.y, ink.x - logical.x + ink.width,
+          ink.y - logical.y + ink.height};
 }
 
 void SoftCanvas::DrawImage(int image, std::int64_t x, std::int64_t y) {

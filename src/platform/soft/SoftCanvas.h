@@ -24,7 +24,7 @@ class SoftCanvas final : public Canvas {
   void DrawText(std::int64_t x, std::int64_t y, const std::string& text) override;
   std::int64_t TextWidth(const std::string& text) override;
   std::int64_t TextHeight(const std::string& text) override;
-  InkRows TextInk(const std::string& text) override;
+  Rect TextInk(const std::string& text) override;
   void DrawImage(int image, std::int64_t x, std::int64_t y) override;
 
   bool drawing() const { return picture_ != nullptr; }
