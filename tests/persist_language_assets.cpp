@@ -27,7 +27,7 @@ const std::string kFolder = test::LanguageFolder();
 const std::string kFont = std::string(ORL_SOURCE_DIR) + "/third_party/fonts/Baloo-Regular.ttf";
 
 const std::vector<std::string> kKeys = {
-    "tErrorERROR", "tErrorSUBSYSTEM", "tErrorSCREEN", "tErrorASSET",
+    "tErrorERROR", "tErrorSUBSYSTEM", "tErrorSCREEN", "tErrorASSET", "tErrorFONT",
     "tMenuTITLE", "tMenuSTART", "tMenuQUICKGAME", "tMenuSETTINGS", "tMenuHELP", "tMenuCREDITS",
     "tMenuQUIT", "tLevelSelectTITLE",
     "tQuickGameTITLE", "tQuickGameEASY", "tQuickGameMEDIUM", "tQuickGameHARD", "tQuickGameINSANE",

@@ -302,8 +302,10 @@ TEST_F(PlatformFontFile, AFontHeldInMemoryRegistersAndDraws) {
     ASSERT_GT(bytes.size(), 1000u);
     std::filesystem::remove(fontFile);  // the only copy is now the held one
     HeldFiles files;
-    held = files.Hold("Orltst-Mono.ttf", bytes);
-    ASSERT_FALSE(held.empty());
+    const HeldFile file = files.Hold("Orltst-Mono.ttf", bytes);
+    held = file.path;
+    ASSERT_FALSE(held.empty()) << file.failure;
+    EXPECT_TRUE(file.failure.empty());
     EXPECT_EQ(std::filesystem::read_symlink(held).string().rfind("/memfd:Orltst-Mono.ttf", 0), 0u);
     EXPECT_EQ(std::filesystem::file_size(held), bytes.size());
     {

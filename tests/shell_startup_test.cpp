@@ -225,6 +225,29 @@ TEST(Startup, AssetFailureShowsTheBoxSavesNothingAndEndsCleanly) {
   }
 }
 
+// Without /proc the font, read well from the pack, has no name the text
+// service could open it by. That is no damaged file: the box says what
+// failed rather than asking for a reinstall, and the log says why.
+TEST(Startup, AFontTheSystemCannotHoldIsReportedAsSuch) {
+  TestGameOptions options = WithLog();
+  options.host.descriptorFolder = "/nonexistent-proc/self/fd/";
+  TestGame t(options);
+  EXPECT_FALSE(t.Start());
+  const auto lines = t.LogLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "Load asset (font):\t\tFAILED");
+  EXPECT_NE(lines[lines.size() - 2].find("/nonexistent-proc/self/fd/"), std::string::npos)
+      << lines[lines.size() - 2];
+  ASSERT_EQ(t.host->messageBoxes().size(), 1u);
+  const std::string& text = t.host->messageBoxes()[0].text;
+  EXPECT_EQ(text.rfind(t.game->languages.Text("tErrorFONT") + "  : /nonexistent-proc/self/fd/", 0),
+            0u)
+      << text;
+  EXPECT_EQ(text.find(t.game->languages.Text("tErrorASSET")), std::string::npos);
+  EXPECT_FALSE(fs::exists(t.homeDir + ".Kelvaro/Orlimen/Orlimen.prefs"));
+  EXPECT_FALSE(fs::exists(t.homeDir + ".Kelvaro/Orlimen/Orlimen.scores"));
+}
+
 TEST(Startup, ScreenErrors) {
   struct Case {
     const char* label;

@@ -279,12 +279,30 @@ void BuildPanelsAfterReopen(Game& game) {
 
 }  // namespace
 
-void AssetFailed(Game& game, const std::string& name) {
-  game.log.LogWrite(LogLine("Load asset (" + name + "):", "FAILED"));
+namespace {
+
+void CloseForErrorBox(Game& game) {
   platform::Display& display = game.display();
   if (display.ScreenIsOpen()) display.CloseScreen();
   if (game.settings.GameScreen != 0 && display.WindowIsOpen()) display.CloseWindow();
+}
+
+}  // namespace
+
+void AssetFailed(Game& game, const std::string& name) {
+  game.log.LogWrite(LogLine("Load asset (" + name + "):", "FAILED"));
+  CloseForErrorBox(game);
   FatalError(game, "tErrorASSET");
+}
+
+// The font was read but the system would not hold it as a file (no /proc,
+// no memory for it): reinstalling would not help, so the box says what
+// failed and the log why.
+void FontFileFailed(Game& game, const std::string& cause) {
+  game.log.LogWrite(LogLine("Font file:", cause));
+  game.log.LogWrite(LogLine("Load asset (font):", "FAILED"));
+  CloseForErrorBox(game);
+  FatalError(game, "tErrorFONT", "  : " + cause);
 }
 
 void LoadFontAndSounds(Game& game) {
@@ -298,9 +316,10 @@ void LoadFontAndSounds(Game& game) {
     // The text service reads the font from a file. It is held by the
     // platform, not written into the temporary folder, so that no end of the
     // program, however abrupt, leaves a copy behind.
-    if (!bytes.empty())
-      game.assets.FontFilePath = game.platform.system.HoldFile("Baloo-Regular.ttf", bytes);
-    if (game.assets.FontFilePath.empty()) AssetFailed(game, "font");
+    if (bytes.empty()) AssetFailed(game, "font");
+    const platform::HeldFile held = game.platform.system.HoldFile("Baloo-Regular.ttf", bytes);
+    if (held.path.empty()) FontFileFailed(game, held.failure);
+    game.assets.FontFilePath = held.path;
     game.fonts().RegisterFontFile(game.assets.FontFilePath);
   }
   LogLoaded(game, "Baloo-Regular.ttf");

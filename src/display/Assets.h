@@ -18,5 +18,8 @@ void LoadOtherAssets(Game& game, bool reopen);
 void ReloadAllAssets(Game& game);
 // Fatal: logs, closes screen and window, shows the message box, ends the run.
 [[noreturn]] void AssetFailed(Game& game, const std::string& name);
+// The font could not be held as a file for the text service; `cause` says
+// why.
+[[noreturn]] void FontFileFailed(Game& game, const std::string& cause);
 
 }  // namespace orl

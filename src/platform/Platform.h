@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -134,6 +135,13 @@ struct SystemInfo {
   std::int64_t osCode = 1000;  // 1100 kernel 2.4, 1200 kernel 2.6, 2000 other, 1000 unknown
 };
 
+// A file held by the platform: the path other services open it by, or,
+// when it could not be made, written or opened, what failed (for the log).
+struct HeldFile {
+  std::string path;
+  std::string failure;
+};
+
 class System {
  public:
   virtual ~System() = default;
@@ -146,10 +154,9 @@ class System {
   // cannot be told, true.
   virtual bool ProcessAlive(std::int64_t pid) = 0;
   // A new file of these bytes that lives as long as the platform and that
-  // no way the program ends, not even a kill, leaves behind; the path other
-  // services open it by, or empty when it could not be made or written.
-  // name is only a label.
-  virtual std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
+  // no way the program ends, not even a kill, leaves behind. name is only a
+  // label.
+  virtual HeldFile HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // ------------------------------------------------------ window and screen ----
@@ -203,6 +210,11 @@ class Display {
 
   // Modal box without icon, one OK button.
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
+
+  // What to save when the display goes away under the program (the X
+  // server ends): `save` runs on the main thread, then the program ends
+  // with status 0. An empty function saves nothing.
+  virtual void WhenDisplayLost(std::function<void()> save) = 0;
 };
 
 // --------------------------------------------------- sprites and drawing ----

@@ -9,6 +9,7 @@
 
 #include "platform/InputRecording.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/soft/SeededRandom.h"
 #include "shell/Run.h"
 
@@ -47,6 +48,9 @@ const char* Variable(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything else: a signal in the first moments must end the run
+  // as it does later, not kill it.
+  orl::platform::desktop::HoldEndSignals();
   using namespace orl::platform;
   desktop::DesktopPlatform desktop(argc, argv);
   Platform& real = desktop.platform();

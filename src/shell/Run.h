@@ -14,6 +14,9 @@ bool Startup(Game& game);
 void RunFrame(Game& game);
 // Normal shutdown: save preferences and scores, close everything.
 void Shutdown(Game& game);
+// The display went away under the running game: the screen and the window
+// went with it; preferences and scores are saved as at a normal end.
+void SaveForLostDisplay(Game& game);
 // The whole program; the exit status, which is always 0.
 int RunGame(platform::Platform& platform);
 

@@ -14,6 +14,8 @@ namespace orl {
 
 void ShutdownPlatform(Game& game) {
   platform::Display& display = game.display();
+  // From here on a lost display has nothing more to save.
+  display.WhenDisplayLost({});
   if (display.ScreenIsOpen()) display.CloseScreen();
   if (display.WindowIsOpen()) display.CloseWindow();
   for (int sound : {SoundMusic1, SoundMusic2, SoundMusic3, SoundJingle, SoundCollect})
@@ -30,6 +32,11 @@ void LogSave(Game& game, const char* name, SaveOutcome outcome) {
   game.log.LogWrite(LogLine(std::string("Save in place (") + name + "):", outcome ? "OK" : "FAILED"));
 }
 
+void SaveGameFiles(Game& game) {
+  LogSave(game, kPreferencesFile, SavePreferences(game.settings, game.shell.SaveTo));
+  LogSave(game, kScoresFile, SaveScores(game.levels, game.shell.SaveTo));
+}
+
 void StartLoopAndEnd(Game& game) {
   if (!Startup(game)) return;
   try {
@@ -44,9 +51,15 @@ void StartLoopAndEnd(Game& game) {
 
 }  // namespace
 
+void SaveForLostDisplay(Game& game) {
+  game.log.LogWrite(LogLine("Display:", "LOST"));
+  SaveGameFiles(game);
+  game.log.Close();
+}
+
 void Shutdown(Game& game) {
-  LogSave(game, kPreferencesFile, SavePreferences(game.settings, game.shell.SaveTo));
-  LogSave(game, kScoresFile, SaveScores(game.levels, game.shell.SaveTo));
+  game.display().WhenDisplayLost({});
+  SaveGameFiles(game);
   ShutdownPlatform(game);
 }
 

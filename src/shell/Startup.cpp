@@ -145,6 +145,8 @@ bool Startup(Game& game) {
     FinishOpening(game);
     StartMenuMusic(game);
     game.shell.ScreenState = Splash;
+    // Only now is everything a save writes loaded.
+    game.display().WhenDisplayLost([&game] { SaveForLostDisplay(game); });
     return true;
   } catch (const ErrorExit&) {
     ShutdownPlatform(game);

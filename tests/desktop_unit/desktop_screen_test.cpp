@@ -233,6 +233,26 @@ TEST_F(DesktopScreenTest, VideoModesOfTheDisplay) {
   }
 }
 
+// GL's requests go over a connection of its own, from the warm-up's thread
+// first. An X error there while the context is made ahead neither reaches
+// GDK (which would end the program on an error it did not expect) nor keeps
+// the screen from opening: the context made ahead is given up and one is
+// made for the window.
+TEST_F(DesktopScreenTest, AnXErrorWhileGlWarmsUpLeavesTheScreenToOpen) {
+  ::Display* gl = session.gl().display();
+  ASSERT_NE(gl, nullptr);
+  ASSERT_NE(gl, X());
+  XFreePixmap(gl, 1);  // no pixmap of this connection: BadPixmap
+  XSync(gl, False);
+  OpenShownScreen(320, 200);
+  display.Clear(Colour{0, 255, 0, 255});
+  ExpectColour(ScreenPixel(5, 5), 0, 255, 0);
+  // Errors later on GL's connection are the screen's own business too.
+  XFreePixmap(gl, 1);
+  display.Flip();
+  ExpectColour(ScreenPixel(5, 5), 0, 255, 0);
+}
+
 TEST_F(DesktopScreenTest, OpaqueSpriteReplacesThePixelsItCovers) {
   OpenShownScreen(320, 200);
   display.Clear(Colour{0, 0, 255, 255});

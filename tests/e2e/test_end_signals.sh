@@ -35,4 +35,16 @@ end_by_signal TERM 0  # full screen, where the window's close events are not rea
 end_by_signal INT 1
 end_by_signal TERM 2
 end_by_signal HUP 1
+
+# A signal in the program's first moments, before the desktop's event loop
+# watches for it, is held until then: the run still ends with status 0.
+starter="$(cd "$(dirname "$0")" && pwd)/signal_at_start.py"
+for try in 1 2 3 4 5; do
+  rm -rf "$E2E_HOME" && mkdir -p "$E2E_HOME"
+  status=$(cd "$E2E_TMP" && env HOME="$E2E_HOME" LANG=en_GB.UTF-8 LC_ALL=C.UTF-8 \
+    SDL_AUDIODRIVER=dummy python3 "$starter" "$E2E_GAME/Orlimen" /LOG)
+  [ "$status" != 124 ] || e2e_fail "start $try: the program did not hold SIGTERM back at its start"
+  [ "$status" = 0 ] || e2e_fail "start $try: SIGTERM at the start gave exit status $status"
+done
+e2e_log "SIGTERM at the start: held, then status 0, five times"
 e2e_pass

@@ -5,6 +5,9 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/VideoModes.h"
 
+// After the game's headers: Xlib's macros clash with their names.
+#include <X11/Xlib.h>
+
 namespace orl::platform::desktop {
 
 DesktopDisplay::DesktopDisplay(GtkSession& session, InputState& input,
@@ -102,17 +105,25 @@ bool DesktopDisplay::OpenScreenInWindow(std::int64_t width, std::int64_t height)
 }
 
 bool DesktopDisplay::OpenScreen(std::int64_t width, std::int64_t height) {
+  // Taken first: it waits for the warm-up, whose errors decide whether the
+  // context made ahead can be used.
+  GLXContext made = session_.TakeGlContext();
+  GlConnection& gl = session_.gl();
+  if (gl.display() == nullptr) return false;
+  // GL's connection can use the window once the server made it.
+  XSync(session_.xDisplay(), False);
   bool opened = false;
-  const bool clean = session_.WithoutXErrors([&] {
-    opened = screen_.Open(session_.xDisplay(), session_.xScreen(), window_.XWindow(), width,
-                          height, session_.FirstMonitor().refreshRate, session_.TakeGlContext());
+  const bool clean = gl.WithoutXErrors([&] {
+    opened = screen_.Open(gl.display(), session_.xScreen(), window_.XWindow(), width, height,
+                          session_.FirstMonitor().refreshRate, made);
   });
   if (opened && !clean) CloseGl();
   return opened && clean;
 }
 
 void DesktopDisplay::CloseGl() {
-  session_.WithoutXErrors([&] { screen_.Close(); });
+  // Done with the window before GDK destroys it.
+  session_.gl().WithoutXErrors([&] { screen_.Close(); });
 }
 
 void DesktopDisplay::CloseScreen() {

@@ -50,6 +50,9 @@ class DesktopDisplay final : public Display {
                   std::int64_t height) override;
 
   void MessageBox(const std::string& title, const std::string& text) override;
+  void WhenDisplayLost(std::function<void()> save) override {
+    session_.loss().SetSave(std::move(save));
+  }
 
   GameWindow& window() { return window_; }
   GlScreen& screen() { return screen_; }

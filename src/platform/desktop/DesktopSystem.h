@@ -21,7 +21,7 @@ class DesktopSystem final : public System {
   SystemInfo Info() override;
   std::string TempDir() override { return "/tmp/"; }
   bool ProcessAlive(std::int64_t pid) override;
-  std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) override {
+  HeldFile HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) override {
     return heldFiles_.Hold(name, bytes);
   }
 

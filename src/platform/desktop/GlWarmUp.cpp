@@ -5,10 +5,14 @@
 
 #include <GL/glx.h>
 
+#include <utility>
+
 namespace orl::platform::desktop {
 
+GlWarmUp::GlWarmUp() : work_(GlScreen::MakeContextAhead) {}
+
 GlWarmUp::~GlWarmUp() {
-  Finish();
+  Join();
   Discard();
 }
 
@@ -16,17 +20,29 @@ void GlWarmUp::Start(::Display* display, int screen) {
   if (thread_.joinable() || display == nullptr) return;
   display_ = display;
   screen_ = screen;
-  thread_ = std::thread([this] { Run(); });
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (...) {
+    failure_ = std::current_exception();
+    Publish(0);
+  }
 }
 
 void GlWarmUp::Run() {
-  context_ = GlScreen::MakeContextAhead(display_, screen_,
-                                        [this](unsigned long visual) { Publish(visual); });
+  try {
+    context_ = work_(display_, screen_, [this](unsigned long visual) { Publish(visual); });
+  } catch (...) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failure_ = std::current_exception();
+  }
+  // Whoever waits for the visual learns of a failure before it was chosen.
+  Publish(visual_);
 }
 
 void GlWarmUp::Publish(unsigned long visual) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (visualKnown_) return;
     visual_ = visual;
     visualKnown_ = true;
   }
@@ -34,14 +50,26 @@ void GlWarmUp::Publish(unsigned long visual) {
 }
 
 unsigned long GlWarmUp::Visual() {
-  if (!thread_.joinable()) return visual_;
-  std::unique_lock<std::mutex> lock(mutex_);
-  chosen_.wait(lock, [this] { return visualKnown_; });
+  if (thread_.joinable()) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    chosen_.wait(lock, [this] { return visualKnown_; });
+    if (failure_ == nullptr) return visual_;
+  }
+  Finish();
   return visual_;
 }
 
 void GlWarmUp::Finish() {
+  Join();
+  Rethrow();
+}
+
+void GlWarmUp::Join() {
   if (thread_.joinable()) thread_.join();
+}
+
+void GlWarmUp::Rethrow() {
+  if (failure_ != nullptr) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 GLXContext GlWarmUp::TakeContext() {

@@ -3,24 +3,11 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/desktop/GlScreen.h"
 
 namespace orl::platform::desktop {
 
 namespace {
-
-// The X server went away: nothing can be shown any more. The program ends
-// as every error exit does, with status 0, once the log is on disk. It ends
-// at once: the libraries' exit handlers would run while their threads (GL,
-// sound) still use them, and crash.
-int DisplayLost(::Display*) {
-  std::fprintf(stderr, "Orlimen: the connection to the display was lost\n");
-  std::fflush(nullptr);
-  std::_Exit(0);
-}
 
 GdkMonitor* MonitorAtOrigin(GdkDisplay* display) {
   return display != nullptr ? gdk_display_get_monitor_at_point(display, 0, 0) : nullptr;
@@ -38,7 +25,7 @@ MonitorArea AreaOf(const GdkRectangle& rectangle) {
 }  // namespace
 
 GtkSession::GtkSession(int argc, char** argv) {
-  // The GL warm-up talks to the display from a thread of its own.
+  // GL's connection serves the warm-up's thread, then the main thread.
   XInitThreads();
   // GL draws on X windows, whatever session the desktop runs.
   gdk_set_allowed_backends("x11");
@@ -62,21 +49,13 @@ GtkSession::GtkSession(int argc, char** argv) {
   }
   // The game sizes everything in device pixels.
   gdk_x11_display_set_window_scale(display_, 1);
-  XSetIOErrorHandler(DisplayLost);
-  // Errors of the warm-up's requests are collected until it has ended.
-  PushErrorTrap();
-  warmUpTrapped_ = true;
-  warmUp_.Start(xDisplay(), xScreen());
+  loss_.Watch(xDisplay());
+  // Without a connection of its own GL has none: the screen cannot open.
+  if (gl_.Open(DisplayString(xDisplay()), loss_)) warmUp_.Start(gl_.display(), xScreen());
 }
 
-GtkSession::~GtkSession() { FinishWarmUp(); }
-
-void GtkSession::FinishWarmUp() {
-  warmUp_.Finish();
-  if (!warmUpTrapped_) return;
-  warmUpTrapped_ = false;
-  if (!PopErrorTrap()) warmUp_.Discard();
-}
+// The warm-up ends with its object, before GL's connection closes.
+GtkSession::~GtkSession() = default;
 
 void GtkSession::PushErrorTrap() {
   if (display_ != nullptr) gdk_x11_display_error_trap_push(display_);
@@ -127,13 +106,18 @@ GdkVisual* GtkSession::GlVisual() {
   if (display_ == nullptr) return nullptr;
   // The window can be made while the warm-up goes on with the context.
   unsigned long id = warmUp_.Visual();
-  if (id == 0) id = GlScreen::ChooseVisual(xDisplay(), xScreen());
+  if (id == 0 && gl_.display() != nullptr) {
+    warmUp_.Finish();
+    id = GlScreen::ChooseVisual(gl_.display(), xScreen());
+  }
   if (id == 0) return nullptr;
   return gdk_x11_screen_lookup_visual(gdk_display_get_default_screen(display_), id);
 }
 
 GLXContext GtkSession::TakeGlContext() {
-  FinishWarmUp();
+  warmUp_.Finish();
+  // Every error on GL's connection so far came from the warm-up's requests.
+  if (!gl_.Settle()) warmUp_.Discard();
   return warmUp_.TakeContext();
 }
 

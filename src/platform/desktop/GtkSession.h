@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
+#include "platform/desktop/DisplayLoss.h"
+#include "platform/desktop/GlConnection.h"
 #include "platform/desktop/GlWarmUp.h"
 
 typedef struct _XDisplay Display;
@@ -42,8 +44,13 @@ class GtkSession {
   MonitorArea FirstMonitorWorkArea() const;
   // The visual GL draws with; nullptr without GLX.
   GdkVisual* GlVisual();
-  // The context made ahead for that visual, once; nullptr afterwards.
+  // The context made ahead for that visual, once; nullptr afterwards or
+  // when an X error came while it was made.
   GLXContext TakeGlContext();
+  // GL's own connection to the display (see GlConnection).
+  GlConnection& gl() { return gl_; }
+  // Saves the run when the display goes away (see DisplayLoss).
+  DisplayLoss& loss() { return loss_; }
 
   // Runs X requests whose errors must not end the program (GDK aborts on
   // an X error nobody expected); false when one of them failed.
@@ -58,12 +65,11 @@ class GtkSession {
   void PushErrorTrap();
   bool PopErrorTrap();
 
-  // Ends the warm-up; its X errors, if any, are known from then on.
-  void FinishWarmUp();
-
+  // Before anything that can use a connection.
+  DisplayLoss loss_;
   GdkDisplay* display_ = nullptr;
+  GlConnection gl_;
   GlWarmUp warmUp_;
-  bool warmUpTrapped_ = false;
 };
 
 }  // namespace orl::platform::desktop

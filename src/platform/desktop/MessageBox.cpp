@@ -2,9 +2,25 @@
 
 #include <gtk/gtk.h>
 
+#include <glib-unix.h>
+
 #include <cstdio>
+#include <iterator>
+
+#include "platform/desktop/EndSignals.h"
 
 namespace orl::platform::desktop {
+
+namespace {
+
+// A logout or a kill while the box waits for its OK closes it: the run
+// then ends as the OK would have ended it.
+gboolean CloseOnEndSignal(gpointer dialog) {
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
 
 void ShowMessageBox(bool haveDisplay, GtkWindow* parent, const std::string& title,
                     const std::string& text) {
@@ -18,7 +34,12 @@ void ShowMessageBox(bool haveDisplay, GtkWindow* parent, const std::string& titl
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  unsigned watches[std::size(kEndSignals)] = {};
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+    watches[i] = g_unix_signal_add(kEndSignals[i], CloseOnEndSignal, dialog);
   gtk_dialog_run(GTK_DIALOG(dialog));
+  for (unsigned watch : watches)
+    if (watch != 0) g_source_remove(watch);
   gtk_widget_destroy(dialog);
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }

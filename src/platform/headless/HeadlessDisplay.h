@@ -49,6 +49,12 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   bool GrabScreen(int sprite, std::int64_t x, std::int64_t y, std::int64_t width,
                   std::int64_t height) override;
   void MessageBox(const std::string& title, const std::string& text) override;
+  void WhenDisplayLost(std::function<void()> save) override { whenLost_ = std::move(save); }
+  // The display goes away: what the game asked to save is saved (the
+  // program would end next).
+  void LoseDisplay() {
+    if (whenLost_) whenLost_();
+  }
 
   // Runs at every flip before the frame is shown (the sound's clock).
   std::function<void()> onFlip;
@@ -97,6 +103,7 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   std::vector<DisplayCall> calls_;
   std::vector<DisplayCall> lastCalls_;
   std::vector<MessageBoxCall> messageBoxes_;
+  std::function<void()> whenLost_;
   std::unique_ptr<soft::Picture> back_;
   std::unique_ptr<soft::Picture> front_;
   std::unique_ptr<soft::CairoPicture> backCairo_;

@@ -83,6 +83,8 @@ int HeadlessPlatform::ChannelSound(std::int64_t channel) const {
 const std::vector<DisplayCall>& HeadlessPlatform::lastFrameCalls() const {
   return impl_->display.lastFrameCalls();
 }
+void HeadlessPlatform::LoseDisplay() { impl_->display.LoseDisplay(); }
+
 const std::vector<MessageBoxCall>& HeadlessPlatform::messageBoxes() const {
   return impl_->display.messageBoxes();
 }

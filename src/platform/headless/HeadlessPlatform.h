@@ -48,6 +48,9 @@ struct HeadlessOptions {
   bool windowsAvailable = true;
   bool soundAvailable = true;  // the sound service starts at all
   bool soundDevice = true;     // it has a device to play on (else it runs muted)
+  // Where the process's open files have names (a system without /proc has
+  // none).
+  std::string descriptorFolder = "/proc/self/fd/";
   std::uint64_t seed = 1;
   LocalTime time{2024, 3, 7, 21, 5, 9};
   // Composite frames into pixels (off: only record the display calls).
@@ -99,6 +102,8 @@ class HeadlessPlatform {
   // window events reach the game only when a test sends them.
   const std::vector<DisplayCall>& lastFrameCalls() const;  // of the last flipped frame
   const std::vector<MessageBoxCall>& messageBoxes() const;
+  // The display goes away under the game: what it asked to save is saved.
+  void LoseDisplay();
   std::int64_t flips() const;
   // Flips that showed a new picture: a frame whose calls would put the same
   // picture on the screen as the one shown is neither drawn nor counted.

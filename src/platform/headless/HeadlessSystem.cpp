@@ -8,7 +8,8 @@
 
 namespace orl::platform::headless {
 
-HeadlessSystem::HeadlessSystem(const HeadlessOptions& options) : options_(options) {
+HeadlessSystem::HeadlessSystem(const HeadlessOptions& options)
+    : heldFiles_(options.descriptorFolder), options_(options) {
   std::error_code error;
   std::string pattern = (std::filesystem::temp_directory_path(error) / "orlimen-headless-XXXXXX").string();
   if (error) pattern = "/tmp/orlimen-headless-XXXXXX";

@@ -20,7 +20,7 @@ class HeadlessSystem final : public System {
   SystemInfo Info() override;
   std::string TempDir() override { return tempDir_; }
   bool ProcessAlive(std::int64_t pid) override;
-  std::string HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) override {
+  HeldFile HoldFile(const std::string& name, std::span<const std::uint8_t> bytes) override {
     return heldFiles_.Hold(name, bytes);
   }
 

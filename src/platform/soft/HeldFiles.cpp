@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace orl::platform::soft {
 
@@ -20,6 +21,10 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+std::string Failure(const std::string& what) {
+  return what + ": " + std::generic_category().message(errno);
+}
+
 // Whether the file can be opened by its path, as the libraries will.
 bool Reachable(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -31,19 +36,26 @@ bool Reachable(const std::string& path) {
 }  // namespace
 
 HeldFiles::~HeldFiles() {
-  for (int fd : descriptors_) ::close(fd);
+  for (int fd : held_) ::close(fd);
 }
 
-std::string HeldFiles::Hold(const std::string& name, std::span<const std::uint8_t> bytes) {
+HeldFile HeldFiles::Hold(const std::string& name, std::span<const std::uint8_t> bytes) {
   const int fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
-  if (fd < 0) return {};
-  const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  if (!WriteAll(fd, bytes) || !Reachable(path)) {
+  if (fd < 0) return {{}, Failure("memfd_create")};
+  const std::string path = descriptors_ + std::to_string(fd);
+  HeldFile held;
+  if (!WriteAll(fd, bytes))
+    held.failure = Failure("writing " + name);
+  else if (!Reachable(path))
+    // Without /proc (a container, a chroot) there is no such name.
+    held.failure = Failure(path);
+  if (!held.failure.empty()) {
     ::close(fd);
-    return {};
+    return held;
   }
-  descriptors_.push_back(fd);
-  return path;
+  held_.push_back(fd);
+  held.path = path;
+  return held;
 }
 
 }  // namespace orl::platform::soft

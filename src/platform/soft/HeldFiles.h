@@ -9,22 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace orl::platform::soft {
 
 class HeldFiles {
  public:
-  HeldFiles() = default;
+  // `descriptors` is the folder where the process's open files have names.
+  explicit HeldFiles(std::string descriptors = "/proc/self/fd/")
+      : descriptors_(std::move(descriptors)) {}
   ~HeldFiles();
   HeldFiles(const HeldFiles&) = delete;
   HeldFiles& operator=(const HeldFiles&) = delete;
 
-  // A new file of these bytes, held until this object goes; the path it can
-  // be opened by, or empty when it could not be made or written. name is a
-  // label only (it shows in the process's file list).
-  std::string Hold(const std::string& name, std::span<const std::uint8_t> bytes);
+  // A new file of these bytes, held until this object goes, and the path it
+  // can be opened by. name is a label only (it shows in the process's file
+  // list).
+  HeldFile Hold(const std::string& name, std::span<const std::uint8_t> bytes);
 
  private:
-  std::vector<int> descriptors_;
+  std::string descriptors_;
+  std::vector<int> held_;
 };
 
 }  // namespace orl::platform::soft

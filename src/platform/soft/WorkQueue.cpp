@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <system_error>
+
 namespace orl::platform::soft {
 
 WorkQueue::~WorkQueue() {
@@ -17,7 +19,12 @@ WorkQueue::~WorkQueue() {
 
 void WorkQueue::Start() {
   std::lock_guard<std::mutex> lock(mutex_);
-  StartLocked();
+  try {
+    StartLocked();
+  } catch (const std::system_error&) {
+    // Started before the game runs, where nothing could report it: the
+    // first job tries again, and its failure ends the run with the box.
+  }
 }
 
 void WorkQueue::StartLocked() {

@@ -28,6 +28,7 @@ class WorkQueue {
   // Starts the threads now rather than with the first job: a thread cannot
   // start while another thread loads a library (the GL driver, which is
   // loaded alongside the start-up), and the first job would wait for that.
+  // Never throws; Submit throws when the threads cannot be started.
   void Start();
 
   // Runs `job` on a worker, in the order jobs were submitted.
