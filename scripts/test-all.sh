@@ -4,8 +4,10 @@
 # the sanitizer and fuzz builds run alongside at the lowest priority (the
 # end-to-end tests spend much of their time waiting for frames at the game's
 # pace, and the builds take that idle time); then the headless tests and the
-# soak built with address and undefined-behaviour sanitizers, and the fuzz
-# targets for a bounded time. Expects ./dev to have built build/.
+# soak built with address and undefined-behaviour sanitizers; the headless
+# tests and a real start-up into a level built with the thread sanitizer;
+# and the fuzz targets for a bounded time. Expects ./dev to have built
+# build/.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -26,10 +28,23 @@ build_asan() {
   cmake --build build-asan -j "$jobs" --target orlimen_tests play_soak
 }
 
+# The thread sanitizer build, -O1 as above: the tests and the program.
+build_tsan() {
+  cmake -S . -B build-tsan -G Ninja -DORLIMEN_TSAN=ON -DORLIMEN_ASSETS=OFF -DORLIMEN_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
+  cmake --build build-tsan -j "$jobs" --target orlimen_tests Orlimen
+}
+
 # The builds that the later stages need, one after the other.
 side_builds() {
-  build_asan && bash scripts/run-fuzz.sh --build-only
+  build_asan && build_tsan && bash scripts/run-fuzz.sh --build-only
 }
+
+# The thread sanitizer maps its shadow memory where a randomised layout
+# with more address bits may already have put something: its programs run
+# with the layout fixed (children inherit that).
+fixed_layout() { setarch "$(uname -m)" -R "$@"; }
 
 stage "unit and headless tests, install checks, soak"
 ctest --test-dir build --output-on-failure -j "$jobs" -LE e2e || status=1
@@ -56,6 +71,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ./bin/orlimen_tests --gtest_brief=1) || status=1
 ctest --test-dir build-asan --output-on-failure -L soak || status=1
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+stage "headless tests and a start-up into a level under the thread sanitizer"
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizer/tsan.supp
+(cd build-tsan && fixed_layout ./bin/orlimen_tests --gtest_brief=1) || status=1
+ln -sf "$root/build/bin/Orlimen.data" "$root/build/bin/Orlimen.languages" build-tsan/bin/
+fixed_layout bash tests/e2e/tsan_start.sh build-tsan/bin build-tsan/e2e-out || status=1
+unset TSAN_OPTIONS
 
 stage "fuzz targets, ${fuzz_seconds}s each"
 bash scripts/run-fuzz.sh "$fuzz_seconds" || status=1

@@ -12,7 +12,7 @@ e2e_begin "$@"
 e2e_have_assets || e2e_fail "the program folder has no Orlimen.data and Orlimen.languages"
 reports="$E2E_OUT/tsan"
 rm -rf "$reports" && mkdir -p "$reports"
-export TSAN_OPTIONS="log_path=$reports/report exitcode=66 second_deadlock_stack=1"
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}log_path=$reports/report:exitcode=66"
 e2e_make_game_dir
 e2e_start_xvfb 1280 720
 e2e_write_prefs 1 0 1  # windowed, music on: the sound thread plays
@@ -29,6 +29,8 @@ wait 400
 shot playing
 EOF
   tour_leave_level
+  # The main menu slides in for longer on a taller screen.
+  printf 'wait 120\nkey Escape\n'
 } | tour_run tsan 600
 if compgen -G "$reports/report*" >/dev/null; then
   head -n 60 "$reports"/report* >&2
