@@ -23,6 +23,13 @@ start_wm() {
 XML
   e2e_start_openbox
   WM_PID=${E2E_PIDS[-1]}
+  # The root keeps the last window manager's properties: wait for this one's
+  # work area.
+  local height
+  height=$(xwininfo -root | awk '/^ *Height:/ { print $NF }')
+  e2e_until 20 bash -c 'xprop -root _NET_WORKAREA 2>/dev/null | sed "s/.*= //" | cut -d, -f4 |
+                         tr -d " " | grep -qx "$1"' _ "$((height - $1))" ||
+    e2e_fail "openbox did not keep $1 rows free"
 }
 
 # BOTTOM_MARGIN WIDTH HEIGHT: the window's drawing area and its frame.
