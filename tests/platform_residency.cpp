@@ -48,7 +48,13 @@ void Walk(PictureStore& store, SoftSprites& sprites, const std::vector<Step>& st
   EXPECT_EQ(PixelsOf(Of(store)), pixels);
 }
 
-void Shown(PictureStore& store, SoftSprites&) { store.residency.CopiedToScreen(kSprite, Of(store)); }
+void Shown(PictureStore& store, SoftSprites&) {
+  store.residency.CopiedToScreen(kSprite, Of(store));
+}
+
+void DrawingEnded(PictureStore& store, SoftSprites&) {
+  store.residency.DrawingEnded(kSprite, Of(store));
+}
 
 TEST(Residency, APictureDrawnOnIsPackedAndGoesToTheScreen) {
   PictureStore store;
@@ -58,10 +64,9 @@ TEST(Residency, APictureDrawnOnIsPackedAndGoesToTheScreen) {
   Read(store, sprites);
   EXPECT_EQ(store.residency.Of(kSprite, Of(store)), Residence::Pixels) << "read";
   for (std::int64_t x = 0; x < 64; ++x) Of(store).Row(7)[x] = 0xff102030u;
-  auto drawingEnded = [](PictureStore& s, SoftSprites&) { s.residency.DrawingEnded(kSprite, Of(s)); };
   Walk(store, sprites,
        {
-           {"drawing ended", drawingEnded, Residence::Packed, false},
+           {"drawing ended", DrawingEnded, Residence::Packed, false},
            {"read", Read, Residence::Pixels, false},
            {"shown", Shown, Residence::Texture, false},
            {"read while shown", Read, Residence::Pixels, false},
@@ -73,7 +78,7 @@ TEST(Residency, APictureDrawnOnIsPackedAndGoesToTheScreen) {
            {"rests", [](PictureStore&, SoftSprites& sp) { sp.Rest(kSprite); }, Residence::Packed,
             true},
            {"read while resting", Read, Residence::Pixels, true},
-           {"drawing ended while resting", drawingEnded, Residence::Packed, true},
+           {"drawing ended while resting", DrawingEnded, Residence::Packed, true},
            {"prepared", [](PictureStore&, SoftSprites& sp) { sp.Prepare(kSprite); },
             Residence::Packed, false},
        });
@@ -86,14 +91,13 @@ TEST(Residency, APictureFromPngKeepsItsPixelsUntilItRests) {
   std::uint32_t seed = 1;
   for (auto& pixel : noise) pixel = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
   ASSERT_TRUE(sprites.CreateFromPng(kSprite, test::CairoPng(48, 30, noise), true));
-  auto drawingEnded = [](PictureStore& s, SoftSprites&) { s.residency.DrawingEnded(kSprite, Of(s)); };
   auto rest = [](PictureStore&, SoftSprites& sp) { sp.Rest(kSprite); };
   auto prepare = [](PictureStore&, SoftSprites& sp) { sp.Prepare(kSprite); };
   EXPECT_EQ(store.residency.Of(kSprite, Of(store)), Residence::Source) << "made";
   Walk(store, sprites,
        {
            {"read", Read, Residence::Pixels, false},
-           {"drawing ended: decoding again costs more than keeping", drawingEnded,
+           {"drawing ended: decoding again costs more than keeping", DrawingEnded,
             Residence::Pixels, false},
            {"rests", rest, Residence::Source, true},
            {"prepared: decoding again on a worker", prepare, Residence::Source, false},
@@ -101,7 +105,7 @@ TEST(Residency, APictureFromPngKeepsItsPixelsUntilItRests) {
            {"shown", Shown, Residence::Texture, false},
            {"rests: the screen's copy goes too", rest, Residence::Source, true},
            {"read while resting", Read, Residence::Pixels, true},
-           {"drawing ended while resting", drawingEnded, Residence::Source, true},
+           {"drawing ended while resting", DrawingEnded, Residence::Source, true},
        });
 }
 

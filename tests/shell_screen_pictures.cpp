@@ -142,7 +142,8 @@ TEST(ScreenPictures, TheTableIsWhatEveryScreenDrawsAndTheShellKeepsMemoryByIt) {
   tour.Click(g.menus.MainMenuButtons[1]);
   ASSERT_TRUE(tour.RunToRest(LevelSelect, &g.menus.LevelSelect));
   const LevelRecord& first = g.levels.At(0, 0);
-  tour.t.host->MoveMouse((first.HitLeft + first.HitRight) / 2, (first.HitTop + first.HitBottom) / 2);
+  tour.t.host->MoveMouse((first.HitLeft + first.HitRight) / 2,
+                         (first.HitTop + first.HitBottom) / 2);
   tour.t.host->PressLeft();
   tour.Frame();
   tour.Frame();

@@ -17,7 +17,11 @@ struct AssetState {
   std::string FontFilePath;      // where the platform holds the pack's font
   // The screen-sized pictures asked for before the screen opens (decoding
   // meanwhile), until they are loaded; by their order in the loading.
-  std::array<platform::PictureAheadRef, 3> ScreenPicturesAhead;
+  struct PictureAsked {
+    std::string entry;  // for the screen's shape when it was asked for
+    platform::PictureAheadRef png;
+  };
+  std::array<PictureAsked, 3> ScreenPicturesAhead;
 };
 
 }  // namespace orl

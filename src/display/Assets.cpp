@@ -141,27 +141,38 @@ constexpr SmallPicture kLastPictures[] = {
     {"focus_4.png", false, SpriteFocusBottomLeft, After::Nothing, 0},
 };
 
+// The picture asked for ahead, else the entry read here, where an entry
+// that cannot be read ends the game; nullptr when there is no room to read
+// it.
+platform::PictureAheadRef AskedOrRead(Game& game, DataPack& pack,
+                                      const platform::PictureAheadRef& png,
+                                      const std::string& entry, const std::string& failureName,
+                                      std::size_t size) {
+  if (png) return png;
+  LoadBuffer buffer(size);
+  if (!buffer.Allocated()) return nullptr;
+  return game.sprites().DecodeAhead(Take(game, pack, buffer, entry, failureName));
+}
+
 // A screen-sized picture covers the whole screen: the sprite is as large
 // as the screen and the zoomed picture is drawn into it, centred.
 void LoadScreenPicture(Game& game, DataPack& pack, const ScreenPicture& picture) {
   const std::string logName = picture.logName;
-  LoadBuffer buffer(kScreenBuffer);
-  if (!buffer.Allocated()) AssetFailed(game, "memory - " + logName);
+  // Asked for ahead (see AskScreenPicturesAhead) unless the screen opened
+  // in another shape; the handle goes now.
+  const std::string entry = ScreenEntry(game, picture);
+  AssetState::PictureAsked asked = std::move(game.assets.ScreenPicturesAhead[picture.order]);
+  game.assets.ScreenPicturesAhead[picture.order] = {};
+  if (asked.entry != entry) asked.png.reset();
+  // Read here, the entry needs its room.
+  if (!asked.png && !LoadBuffer(kScreenBuffer).Allocated())
+    AssetFailed(game, "memory - " + logName);
   const Layout& layout = game.layout;
   game.log.LogWrite(AspectLogText(layout.AspectRatio));
 
-  // Asked for ahead (see AskScreenPicturesAhead), else read here.
+  const auto png = AskedOrRead(game, pack, asked.png, entry, entry, kScreenBuffer);
   platform::Images& images = game.images();
-  platform::PictureAheadRef ahead = std::move(game.assets.ScreenPicturesAhead[picture.order]);
-  game.assets.ScreenPicturesAhead[picture.order].reset();
-  bool made = false;
-  if (ahead) {
-    made = images.CreateFromPng(kScratchImage, ahead);
-  } else {
-    const std::string entry = ScreenEntry(game, picture);
-    made = images.CreateFromPng(kScratchImage, Take(game, pack, buffer, entry, entry));
-  }
-  if (!made) AssetFailed(game, "image - " + logName);
+  if (!png || !images.CreateFromPng(kScratchImage, png)) AssetFailed(game, "image - " + logName);
 
   const Backdrop shown = CoverScreen(layout.ScreenWidth, layout.ScreenHeight,
                                      images.Width(kScratchImage), images.Height(kScratchImage));
@@ -194,25 +205,15 @@ void AfterLoading(Game& game, const SmallPicture& picture) {
   }
 }
 
-// From the picture asked for ahead, else read here (reporting an entry that
-// cannot be read).
 void LoadSmallPicture(Game& game, DataPack& pack, const SmallPicture& picture,
-                      const platform::PictureAheadRef& png) {
+                      const platform::PictureAheadRef& asked) {
+  const auto png = AskedOrRead(game, pack, asked, picture.entry, picture.entry, kSmallBuffer);
+  if (!png) return;  // skipped without a word
   // A picture that does not decode is left out; the game goes on without it.
-  if (png) {
-    if (picture.image)
-      game.images().CreateFromPng(picture.number, png);
-    else
-      game.sprites().CreateFromPng(picture.number, png);
-  } else {
-    LoadBuffer buffer(kSmallBuffer);
-    if (!buffer.Allocated()) return;  // skipped without a word
-    const auto bytes = Take(game, pack, buffer, picture.entry, picture.entry);
-    if (picture.image)
-      game.images().CreateFromPng(picture.number, bytes);
-    else
-      game.sprites().CreateFromPng(picture.number, bytes, true);
-  }
+  if (picture.image)
+    game.images().CreateFromPng(picture.number, png);
+  else
+    game.sprites().CreateFromPng(picture.number, png);
   LogLoaded(game, picture.entry);
   AfterLoading(game, picture);
 }
@@ -223,19 +224,13 @@ std::string TileEntry(int tile) {
   return entry;
 }
 
-void LoadTile(Game& game, DataPack& pack, int tile, const platform::PictureAheadRef& png) {
+void LoadTile(Game& game, DataPack& pack, int tile, const platform::PictureAheadRef& asked) {
   platform::Sprites& sprites = game.sprites();
   std::int64_t& slot = game.assets.TileSprites[static_cast<std::size_t>(tile - 1)];
-  if (png) {
-    if (slot > 0) sprites.Free(static_cast<int>(slot));
-    slot = sprites.CreateFromPngNew(png);
-  } else {
-    LoadBuffer buffer(kSmallBuffer);
-    if (!buffer.Allocated()) return;
-    const auto bytes = Take(game, pack, buffer, TileEntry(tile), "temps");
-    if (slot > 0) sprites.Free(static_cast<int>(slot));
-    slot = sprites.CreateFromPngNew(bytes, true);
-  }
+  const auto png = AskedOrRead(game, pack, asked, TileEntry(tile), "temps", kSmallBuffer);
+  if (!png) return;
+  if (slot > 0) sprites.Free(static_cast<int>(slot));
+  slot = sprites.CreateFromPngNew(png);
   LogLoaded(game, "temps");
   if (slot > 0) sprites.Zoom(static_cast<int>(slot), game.layout.TileSize, game.layout.TileSize);
 }
@@ -258,8 +253,9 @@ void AskScreenPicturesAhead(Game& game) {
   DataPack pack;
   if (!pack.Open(PackPath(game))) return;
   for (const ScreenPicture& picture : kScreenPictures) {
-    game.assets.ScreenPicturesAhead[picture.order] =
-        AskAhead(game, pack, ScreenEntry(game, picture), kScreenBuffer);
+    const std::string entry = ScreenEntry(game, picture);
+    game.assets.ScreenPicturesAhead[picture.order] = {entry,
+                                                      AskAhead(game, pack, entry, kScreenBuffer)};
   }
 }
 

@@ -51,7 +51,8 @@ void Residency::Prepare(int sprite, Picture* picture) {
 }
 
 bool Residency::KeepCopy(int sprite, std::int64_t pixels, std::uint64_t unusedFlips) const {
-  return onScreen_.count(sprite) != 0 && unusedFlips <= (LargeCopy(pixels) ? kUnusedLargeFlips : kUnusedFlips);
+  if (onScreen_.count(sprite) == 0) return false;
+  return unusedFlips <= (LargeCopy(pixels) ? kUnusedLargeFlips : kUnusedFlips);
 }
 
 void Residency::Park(Picture& picture) {
