@@ -136,24 +136,26 @@ void HeadlessDisplay::DisplaySprite(int sprite, std::int64_t x, std::int64_t y, 
 }
 
 void HeadlessDisplay::RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
-  if (!options_.renderFrames) return;
   soft::Picture* picture = store_.Sprite(sprite);
   // What is wholly outside the screen costs nothing (as on the desktop).
   if (picture == nullptr || x >= screen_.width || y >= screen_.height ||
       x + picture->zoomWidth <= 0 || y + picture->zoomHeight <= 0) {
     return;
   }
-  Composite(CopyFor(sprite, *picture), x, y, blended);
+  // The screen takes its copy even when frames are not composited: the
+  // pictures' memory goes as on the desktop.
+  const soft::Picture& copy = CopyFor(sprite, *picture);
+  if (options_.renderFrames) Composite(copy, x, y, blended);
 }
 
-const soft::Picture& HeadlessDisplay::CopyFor(int sprite, const soft::Picture& picture) {
+const soft::Picture& HeadlessDisplay::CopyFor(int sprite, soft::Picture& picture) {
   ScreenCopy& copy = copies_[sprite];
   if (!copy.pixels || copy.picture != &picture || copy.version != picture.version) {
     copy.pixels = std::make_unique<soft::Picture>(picture);
     copy.picture = &picture;
     copy.version = picture.version;
     copy.drawnAt = flips_;
-    store_.residency.CopiedToScreen(sprite, *store_.Sprite(sprite));
+    store_.residency.CopiedToScreen(sprite, picture);
   }
   // Zooming changes no pixels: the copy shows the sprite's size of now.
   copy.pixels->zoomWidth = picture.zoomWidth;

@@ -88,7 +88,7 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   void Composite(const soft::Picture& picture, std::int64_t x, std::int64_t y, bool blended);
   // The screen's own copy of a sprite's pixels, as the desktop's textures:
   // the residency then lets the sprite's picture part with them.
-  const soft::Picture& CopyFor(int sprite, const soft::Picture& picture);
+  const soft::Picture& CopyFor(int sprite, soft::Picture& picture);
   void DropUnusedCopies();
 
   struct ScreenCopy {
