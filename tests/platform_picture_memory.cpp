@@ -291,8 +291,9 @@ struct HeldWorkers {
   }
 };
 
-// A job the worker has not started is taken back; one it is running is
-// done again here. Neither waits for the worker.
+// A job the worker has not started is taken back. While a worker runs the
+// job, the taker does the jobs still waiting, then runs the job again
+// itself. None of it waits for a worker.
 TEST(WorkQueue, ATakerNeverWaitsForAWorker) {
   HeldWorkers hold;
   std::promise<void> started;
@@ -311,11 +312,14 @@ TEST(WorkQueue, ATakerNeverWaitsForAWorker) {
     });
     started.get_future().wait();
     EXPECT_TRUE(running.Running());
-    Job<int> queued = workers.Submit([] { return 9; });
-    EXPECT_FALSE(queued.Running());
-    EXPECT_EQ(queued.Take(), 9);
+    Job<int> waiting = workers.Submit([] { return 9; });
+    Job<int> takenBack = workers.Submit([] { return 11; });
+    EXPECT_FALSE(takenBack.Running());
+    EXPECT_EQ(takenBack.Take(), 11) << "taken back from the queue";
+    EXPECT_FALSE(waiting.Ready());
     EXPECT_EQ(running.Take(), 7);
-    EXPECT_TRUE(queued.Ready());
+    EXPECT_TRUE(waiting.Ready()) << "done while the worker ran the job wanted";
+    EXPECT_EQ(waiting.Take(), 9);
     hold.release.set_value();
   }
   EXPECT_EQ(hold.heldToTheEnd, 1);

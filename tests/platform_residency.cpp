@@ -109,6 +109,25 @@ TEST(Residency, APictureFromPngKeepsItsPixelsUntilItRests) {
        });
 }
 
+TEST(Residency, APreparedSpriteComesBackAheadUnlessTheScreenHoldsIt) {
+  PictureStore store;
+  SoftSprites sprites{store};
+  std::vector<std::uint32_t> noise(64 * 64);
+  std::uint32_t seed = 3;
+  for (auto& pixel : noise) pixel = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+  ASSERT_TRUE(sprites.CreateFromPng(kSprite, test::CairoPng(64, 64, noise), true));
+  Read(store, sprites);
+  sprites.Rest(kSprite);
+  sprites.Prepare(kSprite);
+  EXPECT_TRUE(Of(store).ComingBack()) << "resting, then prepared";
+  Read(store, sprites);
+  EXPECT_FALSE(Of(store).ComingBack()) << "taken";
+  Shown(store, sprites);
+  EXPECT_EQ(store.residency.Of(kSprite, Of(store)), Residence::Texture);
+  sprites.Prepare(kSprite);
+  EXPECT_FALSE(Of(store).ComingBack()) << "the screen's copy shows it: nothing comes back";
+}
+
 TEST(Residency, NumbersRestBeforeTheirSpriteIsMade) {
   PictureStore store;
   SoftSprites sprites{store};

@@ -216,6 +216,8 @@ void Picture::Park(WorkQueue* workers) {
   }
 }
 
+bool Picture::ComingBack() const { return form_ == Form::Png && source_->DecodingAhead(); }
+
 void Picture::Prepare(WorkQueue& workers) {
   if (!pixels_.empty() || form_ != Form::Png) return;
   source_->DecodeAgainAhead(workers);

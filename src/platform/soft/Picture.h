@@ -2,11 +2,12 @@
 // and its pixels. Pixels are cairo's native format: 32-bit native-endian
 // ARGB, alpha premultiplied, `stride` bytes per row.
 //
-// Pixels nobody looks at need not stay in memory: a picture can keep them
-// packed (PixelPack) or as the PNG data they were decoded from, and brings
-// them back exactly the moment they are read or written. Reading goes
-// through the const accessors; writing through the others, which forget
-// every other form of the pixels (the writer then touches the picture).
+// Pixels nobody looks at need not stay in memory: a picture keeps one form
+// they come back from exactly (one colour, the PNG data they were decoded
+// from, packed by PixelPack), and brings them back the moment they are read
+// or written. When they go is Residency's decision. Reading goes through
+// the const accessors; writing through the others, which forget every
+// other form of the pixels (the writer then touches the picture).
 #pragma once
 
 #include <cstdint>
@@ -95,8 +96,10 @@ class Picture {
   void Prepare(WorkQueue& workers);
   // The packing a worker does for Park, if any.
   const Job<PackedBytes>& packing() const { return packing_; }
-  // Whether the pixels can come back from the PNG data they were made of.
+  // Whether the pixels can come back from the PNG data they were made of,
+  // and whether they are being decoded again ahead.
   bool FromPng() const { return form_ == Form::Png; }
+  bool ComingBack() const;
   // Drawing into the pixels: they stay where they are until unpinned.
   void Pin(bool pinned) { pinned_ = pinned; }
 

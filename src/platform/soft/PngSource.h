@@ -1,10 +1,10 @@
-// PNG data and its decoding, shared by a picture and its copies (and by the
-// pictures the loading made from the same picture asked for ahead: this is
-// the service's PictureAhead). The decoding can run
-// ahead on a worker thread while the game goes on loading; whoever needs
-// the result first does the decoding itself (see Job::Take). A panel's
-// clean background, only ever copied from, stays packed (panels pack to a
-// few percent); a photograph is decoded again from the PNG data when it is
+// PNG data and its decoding, shared by a picture and its copies and by the
+// pictures made from one picture asked for ahead (this is the service's
+// PictureAhead). The decoding can run ahead on a worker thread while the
+// game goes on loading; whoever needs the result first does the decoding
+// itself when no worker has finished it (see Job::Take). A panel's clean
+// background, only ever copied from, stays packed (panels pack to a few
+// percent); a photograph is decoded again from the PNG data when it is
 // needed again.
 #pragma once
 
@@ -28,6 +28,8 @@ class PngSource final : public PictureAhead {
   void DecodeAgainAhead(WorkQueue& workers);
   // Decodes on a worker.
   void DecodeAhead(WorkQueue& workers);
+  // Whether a decoding was started ahead and not taken yet.
+  bool DecodingAhead() const { return ahead_.valid(); }
 
   // The decoding, taken from the worker or made here (never waited for);
   // false when the data holds no picture.

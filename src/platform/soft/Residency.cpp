@@ -47,7 +47,8 @@ void Residency::Rest(int sprite, Picture* picture) {
 
 void Residency::Prepare(int sprite, Picture* picture) {
   resting_.erase(sprite);
-  if (picture != nullptr) picture->Prepare(workers_);
+  // A copy on the screen's side shows it: nothing needs to come back.
+  if (picture != nullptr && onScreen_.count(sprite) == 0) picture->Prepare(workers_);
 }
 
 bool Residency::KeepCopy(int sprite, std::int64_t pixels, std::uint64_t unusedFlips) const {

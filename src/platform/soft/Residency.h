@@ -15,7 +15,7 @@
 //   - a sprite rests (not shown for a while): its pixels and the screen's
 //     copy go, now and whenever it is drawn into until it is prepared;
 //   - a sprite is prepared (shown soon): pixels made from PNG data start
-//     decoding on a worker;
+//     decoding on a worker, unless the screen holds its copy;
 //   - the screen drops a copy no frame displayed for a while.
 // Nothing here waits for a worker (see Job::Take).
 #pragma once

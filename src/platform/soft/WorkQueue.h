@@ -5,9 +5,11 @@
 //
 // The workers run at a lower priority than the main thread, so the main
 // thread never waits for one: whoever needs a job's result before it is
-// ready does the job itself (Job::Take). A job not yet started is taken
-// back from the queue; one a worker is running is run again here (jobs are
-// pure), and whichever run ends first gives the result.
+// ready does the work itself (Job::Take). A job not yet started is taken
+// back from the queue. While a worker runs the job, the taker does the
+// jobs still waiting in the queue (they are wanted too); only when none is
+// left does it run the job again itself (jobs are pure), and whichever run
+// ends first gives the result.
 #pragma once
 
 #include <condition_variable>
@@ -22,6 +24,17 @@
 #include <vector>
 
 namespace orl::platform::soft {
+
+// The jobs waiting for a worker; shared with the jobs, which outlive it.
+struct WaitingJobs {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;
+
+  // Runs the first waiting job on the calling thread; false when none waits.
+  bool RunOneHere();
+};
 
 template <typename T>
 class Job {
@@ -42,7 +55,18 @@ class Job {
     return state_->running && !state_->result;
   }
   // The result, made here when no worker has finished it: never waits.
-  T Take() const { return Run(*state_, true); }
+  T Take() const {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        if (state_->result) return *state_->result;
+        if (!state_->running) break;
+      }
+      const std::shared_ptr<WaitingJobs> waiting = state_->waiting.lock();
+      if (!waiting || !waiting->RunOneHere()) break;
+    }
+    return Run(*state_, true);
+  }
 
  private:
   friend class WorkQueue;
@@ -52,6 +76,7 @@ class Job {
     bool running = false;     // a worker started it
     bool claimed = false;     // the taker started it: the workers leave it
     std::optional<T> result;
+    std::weak_ptr<WaitingJobs> waiting;
   };
 
   // `byTaker`: the caller needs the result now; else a worker runs the job
@@ -100,6 +125,7 @@ class WorkQueue {
     Job<Result> job;
     job.state_ = std::make_shared<typename Job<Result>::State>();
     job.state_->work = std::move(work);
+    job.state_->waiting = waiting_;
     Push([state = job.state_] { Job<Result>::Run(*state, false); });
     return job;
   }
@@ -110,10 +136,7 @@ class WorkQueue {
   void Work();
 
   int threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
-  bool stopping_ = false;
+  std::shared_ptr<WaitingJobs> waiting_ = std::make_shared<WaitingJobs>();
   std::vector<std::thread> workers_;  // started with the first job
 };
 
