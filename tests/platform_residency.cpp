@@ -27,6 +27,14 @@ struct Step {
 
 Picture& Of(PictureStore& store) { return *store.Sprite(kSprite); }
 
+// PNG data of an opaque picture with no two neighbours alike.
+std::vector<std::uint8_t> Photograph(int width, int height) {
+  std::vector<std::uint32_t> noise(static_cast<std::size_t>(width * height));
+  std::uint32_t seed = 1;
+  for (auto& pixel : noise) pixel = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+  return test::CairoPng(width, height, noise);
+}
+
 void Read(PictureStore& store, SoftSprites&) { (void)Of(store).Pixel(3, 2); }
 
 std::vector<std::uint32_t> PixelsOf(const Picture& picture) {
@@ -87,10 +95,7 @@ TEST(Residency, APictureDrawnOnIsPackedAndGoesToTheScreen) {
 TEST(Residency, APictureFromPngKeepsItsPixelsUntilItRests) {
   PictureStore store;
   SoftSprites sprites{store};
-  std::vector<std::uint32_t> noise(48 * 30);
-  std::uint32_t seed = 1;
-  for (auto& pixel : noise) pixel = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
-  ASSERT_TRUE(sprites.CreateFromPng(kSprite, test::CairoPng(48, 30, noise), true));
+  ASSERT_TRUE(sprites.CreateFromPng(kSprite, Photograph(48, 30), true));
   auto rest = [](PictureStore&, SoftSprites& sp) { sp.Rest(kSprite); };
   auto prepare = [](PictureStore&, SoftSprites& sp) { sp.Prepare(kSprite); };
   EXPECT_EQ(store.residency.Of(kSprite, Of(store)), Residence::Source) << "made";
@@ -112,10 +117,7 @@ TEST(Residency, APictureFromPngKeepsItsPixelsUntilItRests) {
 TEST(Residency, APreparedSpriteComesBackAheadUnlessTheScreenHoldsIt) {
   PictureStore store;
   SoftSprites sprites{store};
-  std::vector<std::uint32_t> noise(64 * 64);
-  std::uint32_t seed = 3;
-  for (auto& pixel : noise) pixel = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
-  ASSERT_TRUE(sprites.CreateFromPng(kSprite, test::CairoPng(64, 64, noise), true));
+  ASSERT_TRUE(sprites.CreateFromPng(kSprite, Photograph(64, 64), true));
   Read(store, sprites);
   sprites.Rest(kSprite);
   sprites.Prepare(kSprite);
