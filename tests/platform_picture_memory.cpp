@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/soft/Picture.h"
@@ -130,7 +132,7 @@ class PicturesAhead : public ::testing::Test {
 };
 
 // The loading asks for pictures ahead, then makes them; some from the same
-// bytes (a panel's background drawn on by several panels). A panel large
+// picture (a panel's background drawn on by several panels). A panel large
 // enough to be packed while it waits, a photograph that is not, a small
 // picture: each sprite has exactly the pixels of a plain decoding, and
 // drawing into one leaves the others as they were.
@@ -141,14 +143,14 @@ TEST_F(PicturesAhead, SharedDecodingsGiveEverySpriteItsOwnExactPixels) {
       {"small", Panel(40, 30)},
   };
   int number = 1;
+  std::vector<PictureAheadRef> asked;
   for (const auto& [name, p] : cases) {
     const std::vector<std::uint8_t> png = Png(p);
     const std::vector<std::uint32_t> expected = PixelsOf(*DecodePng(png, true));
-    sprites.DecodeAhead(png);
-    sprites.DecodeAhead(png);
+    asked.push_back(sprites.DecodeAhead(png));
     const int first = number++, second = number++;
-    ASSERT_TRUE(sprites.CreateFromPng(first, png, true)) << name;
-    ASSERT_TRUE(sprites.CreateFromPng(second, png, true)) << name;
+    ASSERT_TRUE(sprites.CreateFromPng(first, asked.back())) << name;
+    ASSERT_TRUE(sprites.CreateFromPng(second, asked.back())) << name;
     const int copy = number++;
     ASSERT_TRUE(sprites.Copy(first, copy));
 
@@ -160,31 +162,37 @@ TEST_F(PicturesAhead, SharedDecodingsGiveEverySpriteItsOwnExactPixels) {
     drawn[0] = 0x12345678u;
     EXPECT_EQ(PixelsOf(*store.Sprite(copy)), drawn) << name;
   }
-  // The loading ends with the second flip after the decodings were asked for.
-  store.EndLoading();
-  store.EndLoading();
+  // The loading lets go of what it asked for once it is loaded.
+  asked.clear();
   EXPECT_EQ(PixelsOf(*store.Sprite(1)), PixelsOf(*DecodePng(Png(cases[0].second), true)))
       << "after the loading the background still gives its pixels";
 }
 
-// A loading may show one frame (the start-up shows the splash) and go on
-// with the decodings it asked for; what nothing took goes at the next flip.
-TEST_F(PicturesAhead, DecodingsAheadOutliveOneFlipAndGoAtTheSecond) {
-  const std::vector<std::uint8_t> png = Png(Panel(64, 48));
-  sprites.DecodeAhead(png);
-  store.EndLoading();
-  EXPECT_EQ(store.SourceFor(png, true), store.SourceFor(png, true)) << "kept over one flip";
-  store.EndLoading();
-  EXPECT_NE(store.SourceFor(png, true), store.SourceFor(png, true)) << "dropped at the second";
+// What was asked for ahead lives as long as the loading holds it or a
+// picture made from it does, and no longer.
+TEST_F(PicturesAhead, APictureAskedForAheadGoesWithTheLastWhoHoldsIt) {
+  PictureAheadRef ahead = sprites.DecodeAhead(Png(Panel(64, 48)));
+  const std::weak_ptr<PictureAhead> asked = ahead;
+  ASSERT_TRUE(sprites.CreateFromPng(3, ahead));
+  ASSERT_TRUE(sprites.Copy(3, 4));
+  ahead.reset();
+  sprites.Free(3);
+  EXPECT_FALSE(asked.expired()) << "the copy still comes back from it";
+  sprites.Free(4);
+  EXPECT_TRUE(asked.expired());
+
+  const std::weak_ptr<PictureAhead> unused = sprites.DecodeAhead(Png(Panel(64, 48)));
+  EXPECT_TRUE(unused.expired()) << "nobody took it";
 }
 
 TEST_F(PicturesAhead, BadBytesDecodedAheadStillGiveNoSprite) {
   std::vector<std::uint8_t> png = Png(Panel(30, 20));
   png.resize(png.size() / 2);
-  sprites.DecodeAhead(png);
+  const PictureAheadRef ahead = sprites.DecodeAhead(png);
   ASSERT_TRUE(sprites.CreateEmpty(4, 10, 10, true));
-  EXPECT_FALSE(sprites.CreateFromPng(4, png, true));
+  EXPECT_FALSE(sprites.CreateFromPng(4, ahead));
   EXPECT_FALSE(sprites.Exists(4));
+  EXPECT_EQ(sprites.CreateFromPngNew(ahead), -1);
 }
 
 // A picture nobody looks at leaves memory and comes back exactly: one drawn
@@ -199,16 +207,16 @@ TEST_F(PicturesAhead, ParkedPicturesComeBackExactly) {
   const std::vector<std::uint32_t> expected = PixelsOf(drawn);
   const std::vector<std::uint32_t> fromPng = PixelsOf(*store.Sprite(1));
 
-  store.Park(drawn);
-  store.Park(*store.Sprite(1));
+  store.residency.Park(drawn);
+  store.residency.Park(*store.Sprite(1));
   EXPECT_FALSE(store.Sprite(1)->Resident()) << "PNG data brings it back: it leaves at once";
-  if (drawn.packing().valid()) drawn.packing().wait();
+  if (drawn.packing().valid()) drawn.packing().Take();
   EXPECT_FALSE(drawn.Resident());
   EXPECT_EQ(PixelsOf(drawn), expected);
   EXPECT_EQ(PixelsOf(*store.Sprite(1)), fromPng);
 
   drawn.Pin(true);
-  store.Park(drawn);
+  store.residency.Park(drawn);
   EXPECT_TRUE(drawn.Resident());
   drawn.Pin(false);
 }
@@ -233,16 +241,17 @@ TEST_F(PicturesAhead, RestingAndPreparedSpritesComeBackExactly) {
   sprites.Prepare(99);
 }
 
-TEST(WorkQueue, RunsEveryJobAndDropsWaitingOnesWhenItGoes) {
-  std::vector<std::shared_future<int>> results;
+TEST(WorkQueue, RunsEveryJobAndWaitingOnesDroppedAreDoneByTheTaker) {
+  std::vector<Job<int>> results;
   {
     WorkQueue workers(2);
     for (int i = 0; i < 50; ++i) results.push_back(workers.Submit([i] { return i * i; }));
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(results[static_cast<std::size_t>(i)].get(), i * i);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(results[static_cast<std::size_t>(i)].Take(), i * i);
   }
   std::promise<void> started, release;
   std::shared_future<void> released = release.get_future().share();
-  std::shared_future<int> blocked, waiting;
+  std::atomic<int> waitingRuns{0};
+  Job<int> blocked, waiting;
   {
     WorkQueue workers(1);
     blocked = workers.Submit([&started, released] {
@@ -250,17 +259,109 @@ TEST(WorkQueue, RunsEveryJobAndDropsWaitingOnesWhenItGoes) {
       released.wait();
       return 1;
     });
-    waiting = workers.Submit([] { return 2; });
+    waiting = workers.Submit([&waitingRuns] { return 2 + 0 * waitingRuns++; });
     started.get_future().wait();
     release.set_value();
   }
-  EXPECT_EQ(blocked.get(), 1) << "a running job finishes";
-  // A job still waiting either ran or was dropped; nobody waits for ever.
-  try {
-    EXPECT_EQ(waiting.get(), 2);
-  } catch (const std::future_error& error) {
-    EXPECT_EQ(error.code(), std::future_errc::broken_promise);
+  EXPECT_EQ(blocked.Take(), 1) << "a running job finishes";
+  EXPECT_EQ(waiting.Take(), 2) << "a job the queue dropped is done by whoever takes it";
+  EXPECT_EQ(waiting.Take(), 2);
+  EXPECT_EQ(waitingRuns, 1);
+}
+
+// Holds a worker until the test lets it go; counts the holds that lasted
+// until then (a hold that gave up means somebody waited for the worker).
+struct HeldWorkers {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> held{0};
+  std::atomic<int> heldToTheEnd{0};
+
+  void Hold(WorkQueue& workers, int count) {
+    for (int i = 0; i < count; ++i) {
+      workers.Submit([this] {
+        ++held;
+        // Only a bound on a deadlock: the test lets go long before.
+        if (released.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+          ++heldToTheEnd;
+        return 0;
+      });
+    }
+    while (held < count) std::this_thread::yield();
   }
+};
+
+// A job the worker has not started is taken back. While a worker runs the
+// job, the taker does the jobs still waiting, then runs the job again
+// itself. None of it waits for a worker.
+TEST(WorkQueue, ATakerNeverWaitsForAWorker) {
+  HeldWorkers hold;
+  std::promise<void> started;
+  std::atomic<int> runs{0};
+  std::atomic<int> runningHeld{0};
+  {
+    WorkQueue workers(2);
+    hold.Hold(workers, 1);
+    Job<int> running = workers.Submit([&] {
+      if (runs++ == 0) {
+        started.set_value();
+        if (hold.released.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+          ++runningHeld;
+      }
+      return 7;
+    });
+    started.get_future().wait();
+    EXPECT_TRUE(running.Running());
+    Job<int> waiting = workers.Submit([] { return 9; });
+    Job<int> takenBack = workers.Submit([] { return 11; });
+    EXPECT_FALSE(takenBack.Running());
+    EXPECT_EQ(takenBack.Take(), 11) << "taken back from the queue";
+    EXPECT_FALSE(waiting.Ready());
+    EXPECT_EQ(running.Take(), 7);
+    EXPECT_TRUE(waiting.Ready()) << "done while the worker ran the job wanted";
+    EXPECT_EQ(waiting.Take(), 9);
+    hold.release.set_value();
+  }
+  EXPECT_EQ(hold.heldToTheEnd, 1);
+  EXPECT_EQ(runningHeld, 1) << "the running job was not waited for";
+  EXPECT_EQ(runs, 2);
+}
+
+// While every worker is busy, the main thread's reads still complete: a
+// picture decoded ahead, pictures drawn on and parked (more than the
+// packing keeps going at once), a photograph rested and prepared.
+TEST(PicturesWithHeldWorkers, TheMainThreadDoesTheWorkItNeeds) {
+  HeldWorkers hold;
+  {
+    PictureStore store;
+    SoftSprites sprites{store};
+    hold.Hold(store.workers, 2);
+
+    const std::vector<std::uint8_t> png = Png(Panel(640, 480));
+    ASSERT_TRUE(sprites.CreateFromPng(1, sprites.DecodeAhead(png)));
+    EXPECT_EQ(PixelsOf(*store.Sprite(1)), PixelsOf(*DecodePng(png, true)));
+
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (int n = 2; n <= 5; ++n) {
+      ASSERT_TRUE(sprites.CreateEmpty(n, 300, 200, true));
+      Picture& picture = *store.Sprite(n);
+      for (std::int64_t x = 0; x < picture.width; ++x) picture.Row(n * 10)[x] = 0xff000000u + n;
+      drawn.push_back(PixelsOf(picture));
+      store.residency.Park(picture);
+    }
+    for (int n = 2; n <= 5; ++n) {
+      EXPECT_EQ(PixelsOf(*store.Sprite(n)), drawn[static_cast<std::size_t>(n - 2)]) << n;
+    }
+
+    const std::vector<std::uint8_t> photograph = Png(Noise(320, 200, 3));
+    ASSERT_TRUE(sprites.CreateFromPng(6, photograph, true));
+    const std::vector<std::uint32_t> expected = PixelsOf(*store.Sprite(6));
+    sprites.Rest(6);
+    sprites.Prepare(6);
+    EXPECT_EQ(PixelsOf(*store.Sprite(6)), expected);
+    hold.release.set_value();
+  }
+  EXPECT_EQ(hold.heldToTheEnd, 2) << "every read was done while the workers were held";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/AssetNumbers.h"
+#include "platform/Platform.h"
 
 namespace orl {
 
@@ -14,6 +15,13 @@ struct AssetState {
   std::array<std::int64_t, kTileCount> TileSprites{};
   std::int64_t ScreenOpen = 0;   // the screen-open result
   std::string FontFilePath;      // where the platform holds the pack's font
+  // The screen-sized pictures asked for before the screen opens (decoding
+  // meanwhile), until they are loaded; by their order in the loading.
+  struct PictureAsked {
+    std::string entry;  // for the screen's shape when it was asked for
+    platform::PictureAheadRef png;
+  };
+  std::array<PictureAsked, 3> ScreenPicturesAhead;
 };
 
 }  // namespace orl

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "display/AssetNumbers.h"
 #include "display/Metrics.h"
@@ -68,13 +70,21 @@ struct ScreenPicture {
   const char* logName;
   const char* prefix;
   int sprite;
+  std::size_t order;  // in AssetState::ScreenPicturesAhead
 };
 
 constexpr ScreenPicture kScreenPictures[] = {
-    {"title", "title_", SpriteTitle},
-    {"vesk", "vesk_", SpriteSplash},
-    {"background", "01_", SpriteBackground},
+    {"title", "title_", SpriteTitle, 0},
+    {"vesk", "vesk_", SpriteSplash, 1},
+    {"background", "01_", SpriteBackground, 2},
 };
+
+// The picture for the screen's shape.
+std::string ScreenEntry(const Game& game, const ScreenPicture& picture) {
+  const Layout& layout = game.layout;
+  return picture.prefix + AspectSuffix(ArtworkClass(layout.ScreenWidth, layout.ScreenHeight)) +
+         ".png";
+}
 
 // What happens right after a small picture is created.
 enum class After { Nothing, CopyTo, ZoomMenuButton, ZoomPrize };
@@ -131,21 +141,38 @@ constexpr SmallPicture kLastPictures[] = {
     {"focus_4.png", false, SpriteFocusBottomLeft, After::Nothing, 0},
 };
 
+// The picture asked for ahead, else the entry read here, where an entry
+// that cannot be read ends the game; nullptr when there is no room to read
+// it.
+platform::PictureAheadRef AskedOrRead(Game& game, DataPack& pack,
+                                      const platform::PictureAheadRef& png,
+                                      const std::string& entry, const std::string& failureName,
+                                      std::size_t size) {
+  if (png) return png;
+  LoadBuffer buffer(size);
+  if (!buffer.Allocated()) return nullptr;
+  return game.sprites().DecodeAhead(Take(game, pack, buffer, entry, failureName));
+}
+
 // A screen-sized picture covers the whole screen: the sprite is as large
 // as the screen and the zoomed picture is drawn into it, centred.
 void LoadScreenPicture(Game& game, DataPack& pack, const ScreenPicture& picture) {
   const std::string logName = picture.logName;
-  LoadBuffer buffer(kScreenBuffer);
-  if (!buffer.Allocated()) AssetFailed(game, "memory - " + logName);
+  // Asked for ahead (see AskScreenPicturesAhead) unless the screen opened
+  // in another shape; the handle goes now.
+  const std::string entry = ScreenEntry(game, picture);
+  AssetState::PictureAsked asked = std::move(game.assets.ScreenPicturesAhead[picture.order]);
+  game.assets.ScreenPicturesAhead[picture.order] = {};
+  if (asked.entry != entry) asked.png.reset();
+  // Read here, the entry needs its room.
+  if (!asked.png && !LoadBuffer(kScreenBuffer).Allocated())
+    AssetFailed(game, "memory - " + logName);
   const Layout& layout = game.layout;
   game.log.LogWrite(AspectLogText(layout.AspectRatio));
 
-  const std::string entry = std::string(picture.prefix) +
-                            AspectSuffix(ArtworkClass(layout.ScreenWidth, layout.ScreenHeight)) +
-                            ".png";
-  const auto bytes = Take(game, pack, buffer, entry, entry);
+  const auto png = AskedOrRead(game, pack, asked.png, entry, entry, kScreenBuffer);
   platform::Images& images = game.images();
-  if (!images.CreateFromPng(kScratchImage, bytes)) AssetFailed(game, "image - " + logName);
+  if (!png || !images.CreateFromPng(kScratchImage, png)) AssetFailed(game, "image - " + logName);
 
   const Backdrop shown = CoverScreen(layout.ScreenWidth, layout.ScreenHeight,
                                      images.Width(kScratchImage), images.Height(kScratchImage));
@@ -178,75 +205,90 @@ void AfterLoading(Game& game, const SmallPicture& picture) {
   }
 }
 
-void LoadSmallPicture(Game& game, DataPack& pack, const SmallPicture& picture) {
-  LoadBuffer buffer(kSmallBuffer);
-  if (!buffer.Allocated()) return;  // skipped without a word
-  const auto bytes = Take(game, pack, buffer, picture.entry, picture.entry);
+void LoadSmallPicture(Game& game, DataPack& pack, const SmallPicture& picture,
+                      const platform::PictureAheadRef& asked) {
+  const auto png = AskedOrRead(game, pack, asked, picture.entry, picture.entry, kSmallBuffer);
+  if (!png) return;  // skipped without a word
   // A picture that does not decode is left out; the game goes on without it.
   if (picture.image)
-    game.images().CreateFromPng(picture.number, bytes);
+    game.images().CreateFromPng(picture.number, png);
   else
-    game.sprites().CreateFromPng(picture.number, bytes, true);
+    game.sprites().CreateFromPng(picture.number, png);
   LogLoaded(game, picture.entry);
   AfterLoading(game, picture);
 }
 
-void LoadTiles(Game& game, DataPack& pack) {
+std::string TileEntry(int tile) {
+  char entry[16];
+  std::snprintf(entry, sizeof entry, "tile%02d.png", tile);
+  return entry;
+}
+
+void LoadTile(Game& game, DataPack& pack, int tile, const platform::PictureAheadRef& asked) {
   platform::Sprites& sprites = game.sprites();
-  for (int i = 1; i <= kTileCount; ++i) {
-    std::int64_t& slot = game.assets.TileSprites[static_cast<std::size_t>(i - 1)];
-    LoadBuffer buffer(kSmallBuffer);
-    if (!buffer.Allocated()) continue;
-    char entry[16];
-    std::snprintf(entry, sizeof entry, "tile%02d.png", i);
-    const auto bytes = Take(game, pack, buffer, entry, "temps");
-    if (slot > 0) sprites.Free(static_cast<int>(slot));
-    slot = sprites.CreateFromPngNew(bytes, true);
-    LogLoaded(game, "temps");
-    if (slot > 0) sprites.Zoom(static_cast<int>(slot), game.layout.TileSize, game.layout.TileSize);
-  }
+  std::int64_t& slot = game.assets.TileSprites[static_cast<std::size_t>(tile - 1)];
+  const auto png = AskedOrRead(game, pack, asked, TileEntry(tile), "temps", kSmallBuffer);
+  if (!png) return;
+  if (slot > 0) sprites.Free(static_cast<int>(slot));
+  slot = sprites.CreateFromPngNew(png);
+  LogLoaded(game, "temps");
+  if (slot > 0) sprites.Zoom(static_cast<int>(slot), game.layout.TileSize, game.layout.TileSize);
 }
 
-// Hands one entry to the sprite service to decode ahead; false when it
-// cannot be read (the loading proper reports that in its place).
-bool DecodeEntryAhead(Game& game, DataPack& pack, const std::string& entry, std::size_t size) {
+// One entry read and handed to the sprite service to decode ahead; nullptr
+// when it cannot be read (its loading then reports that in its place).
+platform::PictureAheadRef AskAhead(Game& game, DataPack& pack, const std::string& entry,
+                                   std::size_t size) {
   LoadBuffer buffer(size);
-  if (!buffer.Allocated()) return false;
+  if (!buffer.Allocated()) return nullptr;
   const std::optional<std::size_t> produced = pack.Unpack(entry, buffer.bytes.get(), buffer.size);
-  if (!produced) return false;
-  game.sprites().DecodeAhead({buffer.bytes.get(), *produced});
-  return true;
+  if (!produced) return nullptr;
+  return game.sprites().DecodeAhead({buffer.bytes.get(), *produced});
 }
 
-// Every picture the artwork loading takes is handed, in its order, to the
-// sprite service first, which decodes them on worker threads while the
-// start-up goes on. The loading then makes, logs and checks each picture in
-// its place as before, from its own buffer; a picture made from the same
-// bytes takes the finished decoding. The screen-sized pictures go first, as
-// the splash is shown as soon as they are in.
-void DecodeScreenPicturesAhead(Game& game) {
+// The screen-sized pictures are asked for before the screen opens: they
+// decode on the workers while the font and the sounds load, and the splash
+// is shown as soon as they are in.
+void AskScreenPicturesAhead(Game& game) {
   DataPack pack;
   if (!pack.Open(PackPath(game))) return;
-  const std::string suffix =
-      AspectSuffix(ArtworkClass(game.layout.ScreenWidth, game.layout.ScreenHeight));
   for (const ScreenPicture& picture : kScreenPictures) {
-    if (!DecodeEntryAhead(game, pack, picture.prefix + suffix + ".png", kScreenBuffer)) return;
+    const std::string entry = ScreenEntry(game, picture);
+    game.assets.ScreenPicturesAhead[picture.order] = {entry,
+                                                      AskAhead(game, pack, entry, kScreenBuffer)};
   }
 }
 
-void DecodeOtherPicturesAhead(Game& game) {
-  DataPack pack;
-  if (!pack.Open(PackPath(game))) return;
-  for (const SmallPicture& picture : kSmallPictures) {
-    if (!DecodeEntryAhead(game, pack, picture.entry, kSmallBuffer)) return;
-  }
-  for (int i = 1; i <= kTileCount; ++i) {
-    char entry[16];
-    std::snprintf(entry, sizeof entry, "tile%02d.png", i);
-    if (!DecodeEntryAhead(game, pack, entry, kSmallBuffer)) return;
-  }
-  for (const SmallPicture& picture : kLastPictures) {
-    if (!DecodeEntryAhead(game, pack, picture.entry, kSmallBuffer)) return;
+// A picture of the artwork loading, in its order: a small picture or a
+// tile, asked for ahead (nullptr when it could not be).
+struct AskedPicture {
+  const SmallPicture* picture;  // nullptr for a tile
+  int tile;                     // 1..kTileCount
+  platform::PictureAheadRef png;
+};
+
+// Every picture of the artwork loading is read once, in its order, and
+// handed to the sprite service, which decodes them on worker threads while
+// the loading goes on; an entry used twice is asked for once.
+std::vector<AskedPicture> AskPicturesAhead(Game& game, DataPack& pack) {
+  std::vector<AskedPicture> asked;
+  std::map<std::string, platform::PictureAheadRef> byEntry;
+  auto ask = [&](const SmallPicture* picture, int tile, const std::string& entry) {
+    auto [found, fresh] = byEntry.try_emplace(entry);
+    if (fresh) found->second = AskAhead(game, pack, entry, kSmallBuffer);
+    asked.push_back({picture, tile, found->second});
+  };
+  for (const SmallPicture& picture : kSmallPictures) ask(&picture, 0, picture.entry);
+  for (int i = 1; i <= kTileCount; ++i) ask(nullptr, i, TileEntry(i));
+  for (const SmallPicture& picture : kLastPictures) ask(&picture, 0, picture.entry);
+  return asked;
+}
+
+void LoadAskedPicture(Game& game, DataPack& pack, const AskedPicture& asked) {
+  if (asked.picture == nullptr) {
+    LoadTile(game, pack, asked.tile, asked.png);
+  } else {
+    LoadSmallPicture(game, pack, *asked.picture, asked.png);
   }
 }
 
@@ -306,7 +348,7 @@ void FontFileFailed(Game& game, const std::string& cause) {
 }
 
 void LoadFontAndSounds(Game& game) {
-  DecodeScreenPicturesAhead(game);
+  AskScreenPicturesAhead(game);
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "font");
   {
@@ -337,7 +379,7 @@ void LoadFontAndSounds(Game& game) {
 }
 
 void ReloadAllAssets(Game& game) {
-  DecodeScreenPicturesAhead(game);
+  AskScreenPicturesAhead(game);
   LoadTitleAndSplash(game);
   LoadOtherAssets(game, true);
 }
@@ -354,17 +396,13 @@ void LoadTitleAndSplash(Game& game) {
 }
 
 void LoadOtherAssets(Game& game, bool reopen) {
-  DecodeOtherPicturesAhead(game);
   DataPack pack;
   if (!pack.Open(PackPath(game))) AssetFailed(game, "");
+  const std::vector<AskedPicture> asked = AskPicturesAhead(game, pack);
   for (const ScreenPicture& picture : kScreenPictures) {
     if (picture.sprite == SpriteBackground) LoadScreenPicture(game, pack, picture);
   }
-  // The playing backdrop is not shown before a board (see PrepareStartBoard).
-  game.sprites().Rest(SpriteBackground);
-  for (const SmallPicture& picture : kSmallPictures) LoadSmallPicture(game, pack, picture);
-  LoadTiles(game, pack);
-  for (const SmallPicture& picture : kLastPictures) LoadSmallPicture(game, pack, picture);
+  for (const AskedPicture& picture : asked) LoadAskedPicture(game, pack, picture);
   pack.Close();
 
   game.sprites().Copy(SpriteShadow, SpriteDim);

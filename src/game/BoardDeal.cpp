@@ -92,21 +92,10 @@ void ResetBoardValues(PlayState& play) {
   play.PrizeIndicator = SpritePrize4;
 }
 
-// The menus' pictures are not shown while a board is played.
-void RestMenuPictures(Game& game) {
-  for (int sprite : {SpriteTitle, SpriteLogo, SpriteLevelSelectPanel, SpriteQuickGamePanel})
-    game.sprites().Rest(sprite);
-}
-
 }  // namespace
-
-// The playing backdrop rests from the loading on; it starts coming back
-// while the menu slides out, so the first frame of the board need not wait.
-void PrepareStartBoard(Game& game) { game.sprites().Prepare(SpriteBackground); }
 
 void StartBoard(Game& game) {
   PlayState& play = game.play;
-  RestMenuPictures(game);
   const BoardSpec board = CurrentBoardSpec(game);
   play.PlayEnabled = 0;  // until the get-ready panel has gone
   BuildGetReady(game, GetReadySubtitle(game));

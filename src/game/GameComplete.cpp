@@ -90,6 +90,11 @@ void TargetsGameComplete(Game& game, FocusTargets& table) {
   table.ready = AtRest(game.play.GameCompletePanel);
 }
 
+std::int64_t HeadingGameComplete(const Game& game) {
+  if (game.play.GameCompletePanel.SlideCounter >= 0) return -1;
+  return MainMenu;
+}
+
 }  // namespace
 
 void BuildGameComplete(Game& game) {
@@ -121,6 +126,7 @@ void OpenGameComplete(Game& game) {
 }
 
 const ScreenHandlers kGameCompleteScreen{DrawGameComplete,   StepGameComplete,   nullptr,
-                                         ClickGameComplete,  EscapeGameComplete, TargetsGameComplete};
+                                         ClickGameComplete,  EscapeGameComplete, TargetsGameComplete,
+                                         HeadingGameComplete};
 
 }  // namespace orl

@@ -10,8 +10,6 @@ struct Game;
 
 // Deals the board for GameMode (and the current level) and opens GetReady.
 void StartBoard(Game& game);
-// A board was chosen in a menu and starts once the menu has slid out.
-void PrepareStartBoard(Game& game);
 void FinishBoard(Game& game);
 
 void BuildLevelFinished(Game& game, std::int64_t stars, int layout);

@@ -131,6 +131,19 @@ void TargetsQuickFinished(Game& game, FocusTargets& table) {
   table.ready = AtRest(game.play.QuickFinishedPanel);
 }
 
+// The chosen button, once the panel slides out: a board or the menus.
+std::int64_t HeadingLevelFinished(const Game& game) {
+  const PanelState& panel = game.play.FinishedPanel;
+  if (panel.SlideCounter >= 0) return -1;
+  return panel.CurrentButton == ChoiceMenu ? MainMenu : GetReady;
+}
+
+std::int64_t HeadingQuickFinished(const Game& game) {
+  const PanelState& panel = game.play.QuickFinishedPanel;
+  if (panel.SlideCounter >= 0) return -1;
+  return panel.CurrentButton == QuickMenu ? MainMenu : GetReady;
+}
+
 }  // namespace
 
 bool NextAllowed(const Game& game, std::int64_t stars) {
@@ -152,11 +165,13 @@ void LeaveLevelFinished(Game& game) {
   BackToMainMenu(game);
 }
 
-const ScreenHandlers kLevelFinishedScreen{DrawLevelFinished,   StepLevelFinished,
-                                          HoverLevelFinished,  ClickLevelFinished,
-                                          EscapeLevelFinished, TargetsLevelFinished};
-const ScreenHandlers kQuickGameFinishedScreen{DrawQuickFinished,   StepQuickFinished,
-                                              HoverQuickFinished,  ClickQuickFinished,
-                                              EscapeQuickFinished, TargetsQuickFinished};
+const ScreenHandlers kLevelFinishedScreen{DrawLevelFinished,    StepLevelFinished,
+                                          HoverLevelFinished,   ClickLevelFinished,
+                                          EscapeLevelFinished,  TargetsLevelFinished,
+                                          HeadingLevelFinished};
+const ScreenHandlers kQuickGameFinishedScreen{DrawQuickFinished,    StepQuickFinished,
+                                              HoverQuickFinished,   ClickQuickFinished,
+                                              EscapeQuickFinished,  TargetsQuickFinished,
+                                              HeadingQuickFinished};
 
 }  // namespace orl

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -219,19 +220,28 @@ class Display {
 
 // --------------------------------------------------- sprites and drawing ----
 
+// A picture asked for ahead of its use (see Sprites::DecodeAhead).
+class PictureAhead {
+ public:
+  virtual ~PictureAhead() = default;
+};
+using PictureAheadRef = std::shared_ptr<PictureAhead>;
+
 class Sprites {
  public:
   virtual ~Sprites() = default;
   // Sprites are numbered; creating under a number replaces what was there.
   virtual bool CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) = 0;
-  // Starts decoding PNG data on worker threads, ahead of its use: a sprite
-  // or image made later from the same bytes (with alpha) takes the result.
-  // Results nothing took are dropped at the second flip after the last of
-  // them was asked for: a loading may show one frame (the start-up shows
-  // the splash) and go on.
-  virtual void DecodeAhead(std::span<const std::uint8_t> png) = 0;
+  // PNG data (with alpha) asked for ahead of its use: its decoding starts on
+  // worker threads. The sprites and images made from it share the decoding;
+  // whichever is made first takes the result, or decodes it itself when no
+  // worker has finished it. It holds a copy of the bytes.
+  virtual PictureAheadRef DecodeAhead(std::span<const std::uint8_t> png) = 0;
+  // False, as for the bytes, when the data holds no picture.
+  virtual bool CreateFromPng(int sprite, const PictureAheadRef& png) = 0;
   // A sprite under a number the service chooses; -1 on failure.
   virtual int CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) = 0;
+  virtual int CreateFromPngNew(const PictureAheadRef& png) = 0;
   virtual bool CreateEmpty(int sprite, std::int64_t width, std::int64_t height, bool alpha) = 0;
   // Copies pixels and alpha of one sprite to another number (unzoomed).
   virtual bool Copy(int source, int target) = 0;
@@ -246,11 +256,13 @@ class Sprites {
   virtual std::int64_t PixelWidth(int sprite) = 0;
   virtual std::int64_t PixelHeight(int sprite) = 0;
   virtual bool SaveBmp(int sprite, const std::string& path) = 0;
-  // Hints that change nothing that is shown. Rest: the sprite will not be
+  // Hints that change nothing that is shown; the shell gives them by its
+  // table of the pictures each screen shows. Rest: the sprite will not be
   // displayed for a while, its pixels and its copy on the screen's side may
-  // leave memory (they come back when it is displayed or drawn on).
-  // Prepare: it will be displayed soon, pixels that left memory start
-  // coming back now, on a worker.
+  // leave memory (they come back when it is displayed or drawn on), also
+  // when it is made or drawn into anew before it is prepared. Prepare: it
+  // will be displayed soon, pixels that left memory start coming back now,
+  // on a worker.
   virtual void Rest(int sprite) = 0;
   virtual void Prepare(int sprite) = 0;
 };
@@ -259,6 +271,7 @@ class Images {
  public:
   virtual ~Images() = default;
   virtual bool CreateFromPng(int image, std::span<const std::uint8_t> png) = 0;
+  virtual bool CreateFromPng(int image, const PictureAheadRef& png) = 0;  // with alpha
   virtual bool Exists(int image) = 0;
   virtual std::int64_t Width(int image) = 0;
   virtual std::int64_t Height(int image) = 0;

@@ -122,7 +122,6 @@ void ClickLevelSelect(Game& game) {
       game.levels.CurrentRow = r;
       menus.PendingStart = 1;
       game.play.GameMode = 0;
-      PrepareStartBoard(game);
       StartSlideOut(menus.LevelSelect);
       return;
     }
@@ -151,6 +150,12 @@ void TargetsLevelSelect(Game& game, FocusTargets& table) {
   table.ready = AtRest(game.menus.LevelSelect);
 }
 
+// A chosen level starts a board once the panel is gone; else the main menu.
+std::int64_t HeadingLevelSelect(const Game& game) {
+  if (game.menus.LevelSelect.SlideCounter >= 0) return -1;
+  return game.menus.PendingStart == 1 ? GetReady : MainMenu;
+}
+
 }  // namespace
 
 void BuildLevelSelect(Game& game, int place) {
@@ -176,7 +181,8 @@ void OpenLevelSelect(Game& game) {
   game.shell.ScreenState = LevelSelect;
 }
 
-const ScreenHandlers kLevelSelectScreen{DrawLevelSelect,  StepLevelSelect,   nullptr,
-                                        ClickLevelSelect, EscapeLevelSelect, TargetsLevelSelect};
+const ScreenHandlers kLevelSelectScreen{DrawLevelSelect,   StepLevelSelect,   nullptr,
+                                        ClickLevelSelect,  EscapeLevelSelect, TargetsLevelSelect,
+                                        HeadingLevelSelect};
 
 }  // namespace orl

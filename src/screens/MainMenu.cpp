@@ -99,8 +99,6 @@ void DrawMainMenu(Game& game) {
 void StepMainMenu(Game& game) {
   MenuState& menus = game.menus;
   if (!SlidePanel(menus.MainMenu, menus.MainMenuButtons, kSlots)) return;
-  // Gone below the screen until the chosen screen hands back.
-  game.sprites().Rest(SpriteMainMenuPanel);
   OpenChoice(game, menus.MainMenu.CurrentButton);
   menus.MainMenu.CurrentButton = 0;
 }

@@ -83,7 +83,6 @@ void ClickQuickGame(Game& game) {
   } else if (panel.CurrentButton >= 1) {
     game.play.GameMode = panel.CurrentButton;
     menus.PendingStart = 1;
-    PrepareStartBoard(game);
     StartSlideOut(panel);
   }
 }
@@ -100,6 +99,11 @@ void TargetsQuickGame(Game& game, FocusTargets& table) {
   AddFocusSlots(table, game.menus.QuickGameButtons, 1, kButtons, true);
   table.first = 1;
   table.ready = AtRest(game.menus.QuickGame);
+}
+
+std::int64_t HeadingQuickGame(const Game& game) {
+  if (game.menus.QuickGame.SlideCounter >= 0) return -1;
+  return game.menus.PendingStart == 1 ? GetReady : MainMenu;
 }
 
 }  // namespace
@@ -140,6 +144,7 @@ void OpenQuickGame(Game& game) {
 }
 
 const ScreenHandlers kQuickGameScreen{DrawQuickGame,  StepQuickGame,   HoverQuickGame,
-                                      ClickQuickGame, EscapeQuickGame, TargetsQuickGame};
+                                      ClickQuickGame, EscapeQuickGame, TargetsQuickGame,
+                                      HeadingQuickGame};
 
 }  // namespace orl

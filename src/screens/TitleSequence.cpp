@@ -64,9 +64,15 @@ void StepTitleIntro(Game& game) {
     AnimateLogo(game);
 }
 
+// The splash and the intro always go on to what follows them.
+std::int64_t HeadingSplash(const Game&) { return TitleIntro; }
+std::int64_t HeadingTitleIntro(const Game&) { return MainMenu; }
+
 }  // namespace
 
-const ScreenHandlers kSplashScreen{DrawSplash, StepSplash, nullptr, nullptr, nullptr};
-const ScreenHandlers kTitleIntroScreen{DrawTitleIntro, StepTitleIntro, nullptr, nullptr, nullptr};
+const ScreenHandlers kSplashScreen{DrawSplash, StepSplash, nullptr, nullptr,
+                                   nullptr,    nullptr,    HeadingSplash};
+const ScreenHandlers kTitleIntroScreen{DrawTitleIntro, StepTitleIntro, nullptr,          nullptr,
+                                       nullptr,        nullptr,        HeadingTitleIntro};
 
 }  // namespace orl

@@ -10,6 +10,7 @@
 #include "shell/Paths.h"
 #include "shell/Run.h"
 #include "shell/ScreenHandlers.h"
+#include "shell/ScreenPictures.h"
 
 namespace orl {
 
@@ -160,6 +161,7 @@ void RunFrame(Game& game) {
     return;
   }
 
+  FollowScreenPictures(game);
   // Pictures that are narrower than the screen's height leave a band below.
   game.display().Clear(platform::Colour{0, 0, 0, 255});
   Call(game, &ScreenHandlers::Draw);

@@ -2,6 +2,8 @@
 // ScreenState. A null entry means the screen does nothing at that point.
 #pragma once
 
+#include <cstdint>
+
 namespace orl {
 
 struct Game;
@@ -16,6 +18,9 @@ struct ScreenHandlers {
   // What can be clicked now, in reading order (the keys' and the pad's focus
   // moves over it); a screen without it has nothing to focus.
   void (*Targets)(Game&, FocusTargets&) = nullptr;
+  // The screen this one is leaving for (its panel sliding out), or -1 while
+  // it stays or cannot tell yet.
+  std::int64_t (*Heading)(const Game&) = nullptr;
 };
 
 // Defined by the screens' own files.

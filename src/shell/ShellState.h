@@ -25,6 +25,11 @@ struct ShellState {
   // empty when the preferences name the language.
   std::vector<std::string> DesktopLanguages;
 
+  // The screen whose pictures are in memory, and the one they are prepared
+  // for ahead (see ScreenPictures); -1 for none.
+  std::int64_t PicturesScreen = -1;
+  std::int64_t PicturesAhead = -1;
+
   std::int64_t FrameNumber = 0;  // frames run so far (for tests and replays)
 };
 

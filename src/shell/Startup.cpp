@@ -18,6 +18,7 @@
 #include "shell/Paths.h"
 #include "shell/Run.h"
 #include "shell/ScreenHandlers.h"
+#include "shell/ScreenPictures.h"
 #include "shell/Shutdown.h"
 
 namespace orl {
@@ -141,6 +142,8 @@ bool Startup(Game& game) {
     LoadScores(game.levels, game.shell.SaveTo);
     LoadTitleAndSplash(game);
     ShowSplashFirst(game);
+    // What the splash does not show rests from its loading on.
+    FollowScreenPictures(game);
     LoadOtherAssets(game, false);
     FinishOpening(game);
     StartMenuMusic(game);

@@ -2,9 +2,11 @@
 // each frame what must always hold: every picture on the board a multiple of
 // three times, the collected count a multiple of three, tiles where the grid
 // and their fall put them, the selection marks matching the selection, and
-// every panel back at its rest position when a slide-in has run in full.
+// every panel back at its rest position when a slide-in has run in full,
+// the large pictures no screen in view shows out of memory.
 //
 // Usage: play_soak [frames] [seed]
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "game/Play.h"
 #include "shell/Game.h"
 #include "shell/Run.h"
+#include "shell/ScreenPictures.h"
 #include "support/TestGame.h"
 
 namespace orl::test {
@@ -188,7 +191,27 @@ class Soak {
     if (g.shell.ScreenState < 0 || g.shell.ScreenState > 15) return Fail("no such screen");
     if (g.settings.MusicVolume < 0 || g.settings.MusicVolume > 100) return Fail("music volume");
     if (g.shell.ScreenState == Playing && g.play.PlayEnabled != 1) return Fail("playing disabled");
-    return CheckBoard() && CheckPanels();
+    return CheckBoard() && CheckPanels() && CheckResting();
+  }
+
+  // The large pictures that neither the screen the shell keeps nor the one
+  // it prepares for show are out of memory.
+  bool CheckResting() {
+    const ShellState& shell = game().shell;
+    const std::span<const int> shown = PicturesShownBy(shell.PicturesScreen);
+    const std::span<const int> ahead = PicturesShownBy(shell.PicturesAhead);
+    for (int sprite : KeptPictures()) {
+      if (std::find(shown.begin(), shown.end(), sprite) != shown.end() ||
+          std::find(ahead.begin(), ahead.end(), sprite) != ahead.end()) {
+        continue;
+      }
+      const platform::soft::Residence residence = host().SpriteResidence(sprite);
+      if (residence == platform::soft::Residence::Pixels ||
+          residence == platform::soft::Residence::Texture) {
+        return Fail("sprite " + std::to_string(sprite) + " in memory while it rests");
+      }
+    }
+    return true;
   }
 
   bool CheckBoard() {

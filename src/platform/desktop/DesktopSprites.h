@@ -15,10 +15,16 @@ class DesktopSprites final : public Sprites {
   bool CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) override {
     return sprites_.CreateFromPng(sprite, png, alpha);
   }
-  void DecodeAhead(std::span<const std::uint8_t> png) override { sprites_.DecodeAhead(png); }
+  PictureAheadRef DecodeAhead(std::span<const std::uint8_t> png) override {
+    return sprites_.DecodeAhead(png);
+  }
+  bool CreateFromPng(int sprite, const PictureAheadRef& png) override {
+    return sprites_.CreateFromPng(sprite, png);
+  }
   int CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) override {
     return sprites_.CreateFromPngNew(png, alpha);
   }
+  int CreateFromPngNew(const PictureAheadRef& png) override { return sprites_.CreateFromPngNew(png); }
   bool CreateEmpty(int sprite, std::int64_t width, std::int64_t height, bool alpha) override {
     return sprites_.CreateEmpty(sprite, width, height, alpha);
   }

@@ -16,15 +16,6 @@ namespace orl::platform::desktop {
 
 namespace {
 
-// A texture no frame displayed for this many flips (half a second) is
-// dropped: the screens left behind give their memory back. The sprite's
-// picture stays, so a later frame uploads it again. A large one (a panel, a
-// backdrop) goes as soon as the frames moved on from it: large pictures
-// leave the screen for good, and the next screen's may be about to arrive.
-constexpr std::uint64_t kUnusedFlips = 30;
-constexpr std::uint64_t kUnusedLargeFlips = 2;
-constexpr std::int64_t kLargeTexturePixels = 512 * 1024;
-
 constexpr int kVisualAttributes[] = {GLX_RGBA,     GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,
                                      GLX_GREEN_SIZE, 8,              GLX_BLUE_SIZE, 8,
                                      None};
@@ -244,6 +235,7 @@ void GlScreen::EnableSwapControl(unsigned long window) {
 void GlScreen::DeleteTextures() {
   for (auto& [sprite, texture] : textures_) {
     if (texture.id != 0) glDeleteTextures(1, &texture.id);
+    pictures_.residency.CopyDropped(sprite);
   }
   textures_.clear();
 }
@@ -273,26 +265,29 @@ void GlScreen::SetSmoothFiltering(bool smooth) {
   smooth_ = smooth;
 }
 
+// A texture the residency lets go of: the sprite's picture stays, so a
+// later frame uploads it again. True when a large one went.
 bool GlScreen::DropUnusedTextures() {
   bool dropped = false;
   for (auto& [sprite, texture] : textures_) {
     if (texture.id == 0) continue;
-    const bool large = texture.width * texture.height >= kLargeTexturePixels;
-    if (flips_ - texture.drawnAt <= (large ? kUnusedLargeFlips : kUnusedFlips)) continue;
+    const std::int64_t pixels = texture.width * texture.height;
+    if (pictures_.residency.KeepCopy(sprite, pixels, flips_ - texture.drawnAt)) continue;
     if (boundTexture_ == texture.id) boundTexture_ = 0;
     glDeleteTextures(1, &texture.id);
     texture = Texture{};
-    dropped = dropped || large;
+    pictures_.residency.CopyDropped(sprite);
+    dropped = dropped || soft::Residency::LargeCopy(pixels);
   }
   return dropped;
 }
 
 void GlScreen::Flip() {
-  // The end of a loading, and a large texture gone, leave free memory in
-  // the middle of the heap: it goes back to the system.
-  if (pictures_.EndLoading()) malloc_trim(0);
   ++flips_;
-  if (IsOpen() && DropUnusedTextures()) malloc_trim(0);
+  // Pictures come to rest, and a large texture gone, leave free memory in
+  // the middle of the heap: it goes back to the system.
+  const bool resting = pictures_.residency.TakeTrim();
+  if ((IsOpen() && DropUnusedTextures()) || resting) malloc_trim(0);
   const bool show = IsOpen() && frames_.EndFrame();
   // A frame not shown has no swap to wait for the display.
   if (!vsyncPaces_ || !show) {
@@ -326,9 +321,7 @@ GlScreen::Texture* GlScreen::TextureFor(int sprite, soft::Picture& picture) {
   if (texture.id == 0 || texture.picture != &picture || texture.version != picture.version) {
     Upload(texture, picture);
     texture.drawnAt = flips_;
-    // The texture holds the pixels now; the picture keeps them only in a
-    // form it can bring them back from.
-    pictures_.Park(picture);
+    pictures_.residency.CopiedToScreen(sprite, picture);
   }
   return texture.id != 0 ? &texture : nullptr;
 }
@@ -443,6 +436,7 @@ void GlScreen::Forget(int sprite) {
     glDeleteTextures(1, &texture.id);
   }
   texture = Texture{};
+  pictures_.residency.CopyDropped(sprite);
 }
 
 }  // namespace orl::platform::desktop

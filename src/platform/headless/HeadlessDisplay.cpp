@@ -87,6 +87,8 @@ bool HeadlessDisplay::OpenScreenInWindow(std::int64_t width, std::int64_t height
 void HeadlessDisplay::CloseScreen() {
   if (store_.recorder == &frames_) store_.recorder = nullptr;
   frames_.Reset();
+  for (const auto& [sprite, copy] : copies_) store_.residency.CopyDropped(sprite);
+  copies_.clear();
   backCairo_.reset();
   back_.reset();
   front_.reset();
@@ -101,11 +103,11 @@ void HeadlessDisplay::SetSmoothFiltering(bool smooth) {
 
 void HeadlessDisplay::Flip() {
   if (onFlip) onFlip();
-  store_.EndLoading();
   std::swap(lastCalls_, calls_);  // both keep their room for the next frames
   calls_.clear();
   ++flips_;
   if (!screen_.open) return;
+  DropUnusedCopies();
   if (frames_.EndFrame() && options_.renderFrames) {
     cairo_surface_flush(backCairo_->surface());
     std::memcpy(front_->MutableData(), back_->Data(), back_->ByteSize());
@@ -128,12 +130,50 @@ void HeadlessDisplay::RenderClear(Colour colour) {
 
 void HeadlessDisplay::DisplaySprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
   calls_.push_back(DisplayCall{sprite, x, y, blended});
-  if (screen_.open) frames_.Sprite(sprite, x, y, blended);
+  if (!screen_.open) return;
+  if (auto found = copies_.find(sprite); found != copies_.end()) found->second.drawnAt = flips_;
+  frames_.Sprite(sprite, x, y, blended);
 }
 
 void HeadlessDisplay::RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) {
-  if (!options_.renderFrames) return;
-  if (soft::Picture* picture = store_.Sprite(sprite)) Composite(*picture, x, y, blended);
+  soft::Picture* picture = store_.Sprite(sprite);
+  // What is wholly outside the screen costs nothing (as on the desktop).
+  if (picture == nullptr || x >= screen_.width || y >= screen_.height ||
+      x + picture->zoomWidth <= 0 || y + picture->zoomHeight <= 0) {
+    return;
+  }
+  // The screen takes its copy even when frames are not composited: the
+  // pictures' memory goes as on the desktop.
+  const soft::Picture& copy = CopyFor(sprite, *picture);
+  if (options_.renderFrames) Composite(copy, x, y, blended);
+}
+
+const soft::Picture& HeadlessDisplay::CopyFor(int sprite, soft::Picture& picture) {
+  ScreenCopy& copy = copies_[sprite];
+  if (!copy.pixels || copy.picture != &picture || copy.version != picture.version) {
+    copy.pixels = std::make_unique<soft::Picture>(picture);
+    copy.picture = &picture;
+    copy.version = picture.version;
+    copy.drawnAt = flips_;
+    store_.residency.CopiedToScreen(sprite, picture);
+  }
+  // Zooming changes no pixels: the copy shows the sprite's size of now.
+  copy.pixels->zoomWidth = picture.zoomWidth;
+  copy.pixels->zoomHeight = picture.zoomHeight;
+  return *copy.pixels;
+}
+
+void HeadlessDisplay::DropUnusedCopies() {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    const soft::Picture& pixels = *it->second.pixels;
+    const auto unused = static_cast<std::uint64_t>(flips_ - it->second.drawnAt);
+    if (store_.residency.KeepCopy(it->first, pixels.width * pixels.height, unused)) {
+      ++it;
+    } else {
+      store_.residency.CopyDropped(it->first);
+      it = copies_.erase(it);
+    }
+  }
 }
 
 // Opaque sprites replace the pixels they cover (their alpha is ignored);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/soft/CairoPicture.h"
@@ -91,6 +92,17 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   void RenderClear(Colour colour) override;
   void RenderSprite(int sprite, std::int64_t x, std::int64_t y, bool blended) override;
   void Composite(const soft::Picture& picture, std::int64_t x, std::int64_t y, bool blended);
+  // The screen's own copy of a sprite's pixels, as the desktop's textures:
+  // the residency then lets the sprite's picture part with them.
+  const soft::Picture& CopyFor(int sprite, soft::Picture& picture);
+  void DropUnusedCopies();
+
+  struct ScreenCopy {
+    std::unique_ptr<soft::Picture> pixels;
+    const soft::Picture* picture = nullptr;  // what it is a copy of
+    std::uint64_t version = 0;
+    std::int64_t drawnAt = 0;  // the last flip a frame displayed it
+  };
 
   const HeadlessOptions& options_;
   soft::PictureStore& store_;
@@ -107,6 +119,7 @@ class HeadlessDisplay final : public Display, private soft::FrameRenderer {
   std::unique_ptr<soft::Picture> back_;
   std::unique_ptr<soft::Picture> front_;
   std::unique_ptr<soft::CairoPicture> backCairo_;
+  std::unordered_map<int, ScreenCopy> copies_;  // by sprite number
   soft::FrameRecorder frames_{*this, store_};
 };
 

@@ -155,6 +155,15 @@ bool HeadlessPlatform::SpriteResident(int sprite) const {
   return p != nullptr && p->Resident();
 }
 
+soft::Residence HeadlessPlatform::SpriteResidence(int sprite) const {
+  const soft::Picture* p = impl_->store.Sprite(sprite);
+  return p != nullptr ? impl_->store.residency.Of(sprite, *p) : soft::Residence::Blank;
+}
+
+bool HeadlessPlatform::SpriteResting(int sprite) const {
+  return impl_->store.residency.Resting(sprite);
+}
+
 std::vector<std::string> HeadlessPlatform::registeredFontFamilies() const {
   return impl_->fonts.registeredFamilies();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/soft/Picture.h"
 
 namespace orl::platform::headless {
 
@@ -139,6 +140,10 @@ class HeadlessPlatform {
   // Whether a sprite's pixels are in memory (rather than packed or left to
   // its PNG data); false without the sprite.
   bool SpriteResident(int sprite) const;
+  // Where the sprite's pixels are kept (see soft::Residency); Blank for a
+  // number without a sprite. Whether it rests (until it is prepared).
+  soft::Residence SpriteResidence(int sprite) const;
+  bool SpriteResting(int sprite) const;
   // The families the registered font files provide.
   std::vector<std::string> registeredFontFamilies() const;
   // The family a font slot was loaded with after name matching; empty when

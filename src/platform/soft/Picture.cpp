@@ -16,28 +16,38 @@ Picture::Picture(const Picture& other)
       alpha(other.alpha),
       zoomWidth(other.zoomWidth),
       zoomHeight(other.zoomHeight),
-      version(other.version),
-      packed_(other.packed_),
-      packing_(other.packing_),
-      source_(other.source_),
-      opaque_(other.opaque_),
-      blank_(other.blank_),
-      fill_(other.fill_) {
+      version(other.version) {
   other.Bring();
   pixels_ = other.pixels_;
+  form_ = other.form_;
+  packing_ = other.packing_;
+  packed_ = other.packed_;
+  source_ = other.source_;
+  opaque_ = other.opaque_;
+  fill_ = other.fill_;
+}
+
+void Picture::Forget() {
+  form_ = Form::PixelsOnly;
+  packing_ = {};
+  packed_.reset();
+  source_.reset();
+  opaque_ = false;
 }
 
 void Picture::Allocate(std::uint32_t fill) {
   zoomWidth = width;
   zoomHeight = height;
   PixelBytes().swap(pixels_);
-  blank_ = true;
+  Forget();
+  form_ = Form::Blank;
   fill_ = fill;
 }
 
 void Picture::TakeOpaque(Picture& picture) {
   picture.Bring();
-  if (picture.source_ && picture.ByteSize() == ByteSize() && picture.stride == stride) {
+  const bool fromPng = picture.form_ == Form::Png;
+  if (fromPng && picture.ByteSize() == ByteSize() && picture.stride == stride) {
     // The picture comes back from its PNG data when it is needed again.
     pixels_.swap(picture.pixels_);
     PixelBytes().swap(picture.pixels_);
@@ -48,10 +58,12 @@ void Picture::TakeOpaque(Picture& picture) {
   // Drawn over opaque black, each colour stays and the alpha becomes full.
   auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
   for (std::size_t i = 0; i < pixels_.size() / 4; ++i) first[i] |= kOpaqueBlack;
-  packed_.reset();
-  source_ = picture.source_;
-  opaque_ = source_ != nullptr;
-  blank_ = false;
+  Forget();
+  if (fromPng) {
+    form_ = Form::Png;
+    source_ = picture.source_;
+    opaque_ = true;
+  }
 }
 
 std::unique_ptr<Picture> Picture::FromSource(std::shared_ptr<PngSource> source) {
@@ -62,24 +74,24 @@ std::unique_ptr<Picture> Picture::FromSource(std::shared_ptr<PngSource> source) 
   picture->alpha = source->alpha();
   picture->zoomWidth = picture->width;
   picture->zoomHeight = picture->height;
+  picture->form_ = Form::Png;
   picture->source_ = std::move(source);
   return picture;
 }
 
 std::unique_ptr<Picture> Picture::Copy() const {
   std::unique_ptr<Picture> copy;
-  if (packed_ || packing_.valid() || source_) {
+  if (form_ == Form::PixelsOnly) {
+    copy = std::make_unique<Picture>(*this);
+  } else {
+    // The form the pixels come back from is shared; pixels come when needed.
     copy = std::make_unique<Picture>();
-    copy->packed_ = packed_;
+    copy->form_ = form_;
     copy->packing_ = packing_;
+    copy->packed_ = packed_;
     copy->source_ = source_;
     copy->opaque_ = opaque_;
-  } else if (blank_ && !Resident()) {
-    copy = std::make_unique<Picture>();
-    copy->blank_ = true;
     copy->fill_ = fill_;
-  } else {
-    copy = std::make_unique<Picture>(*this);
   }
   copy->width = width;
   copy->height = height;
@@ -90,32 +102,60 @@ std::unique_ptr<Picture> Picture::Copy() const {
   return copy;
 }
 
+Residence Picture::residence() const {
+  if (Resident()) return Residence::Pixels;
+  switch (form_) {
+    case Form::Blank:
+      return Residence::Blank;
+    case Form::Png:
+      return Residence::Source;
+    case Form::Packing:
+    case Form::Packed:
+      return Residence::Packed;
+    case Form::PixelsOnly:
+      break;
+  }
+  return Residence::Pixels;  // none made yet: they are made clear when read
+}
+
+void Picture::Unpack() const {
+  pixels_.resize(ByteSize());
+  if (!packed_ || !UnpackPixels(*packed_, reinterpret_cast<std::uint32_t*>(pixels_.data()),
+                                width * height, width)) {
+    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  }
+}
+
 void Picture::Bring() const {
   if (!pixels_.empty() || ByteSize() == 0) return;
-  if (blank_) {
-    pixels_.resize(ByteSize());
-    auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
-    std::fill(first, first + pixels_.size() / 4, fill_);
-    return;
-  }
-  if (packing_.valid()) {
-    packed_ = packing_.get();
-    packing_ = {};
-  }
-  if (source_ && !packed_) {
-    // A small picture that several share (a button's background, copied
-    // for every button) stays decoded for the next copy.
-    const bool keep = source_.use_count() > 1 && ByteSize() < kMappedPixelsFrom;
-    source_->Fill(pixels_, keep);
-    if (opaque_) {
+  switch (form_) {
+    case Form::Blank: {
+      pixels_.resize(ByteSize());
       auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
-      for (std::size_t i = 0; i < pixels_.size() / 4; ++i) first[i] |= kOpaqueBlack;
+      std::fill(first, first + pixels_.size() / 4, fill_);
+      return;
     }
-  } else {
-    pixels_.resize(ByteSize());
-    if (!packed_ || !UnpackPixels(*packed_, reinterpret_cast<std::uint32_t*>(pixels_.data()),
-                                  width * height, width)) {
-      std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    case Form::Packing:
+      // Packed here when no worker has finished it: never waited for.
+      packed_ = packing_.Take();
+      packing_ = {};
+      form_ = Form::Packed;
+      Unpack();
+      break;
+    case Form::Packed:
+    case Form::PixelsOnly:
+      Unpack();
+      break;
+    case Form::Png: {
+      // A small picture that several share (a button's background, copied
+      // for every button) stays decoded for the next copy.
+      const bool keep = source_.use_count() > 1 && ByteSize() < kMappedPixelsFrom;
+      source_->Fill(pixels_, keep);
+      if (opaque_) {
+        auto* first = reinterpret_cast<std::uint32_t*>(pixels_.data());
+        for (std::size_t i = 0; i < pixels_.size() / 4; ++i) first[i] |= kOpaqueBlack;
+      }
+      break;
     }
   }
   // Pixels that cannot be made (PNG data that did not decode) are clear.
@@ -128,11 +168,7 @@ std::uint8_t* Picture::Overwrite() {
     room.resize(ByteSize());
     pixels_.swap(room);
   }
-  packed_.reset();
-  packing_ = {};
-  source_.reset();
-  opaque_ = false;
-  blank_ = false;
+  Forget();
   return pixels_.data();
 }
 
@@ -140,9 +176,7 @@ PixelBytes Picture::TakePixels() {
   Bring();
   PixelBytes pixels;
   pixels.swap(pixels_);
-  packed_.reset();
-  source_.reset();
-  blank_ = false;
+  Forget();
   return pixels;
 }
 
@@ -153,24 +187,20 @@ const std::uint8_t* Picture::Data() const {
 
 std::uint8_t* Picture::MutableData() {
   Bring();
-  packed_.reset();
-  source_.reset();
-  opaque_ = false;
-  blank_ = false;
+  Forget();
   return pixels_.data();
 }
 
 void Picture::Park(WorkQueue* workers) {
   if (pinned_ || pixels_.empty()) return;
-  if (packed_ || source_ || blank_) {
+  if (form_ != Form::PixelsOnly) {
     PixelBytes().swap(pixels_);
     return;
   }
   if (stride != width * 4) return;
   auto pixels = std::make_shared<PixelBytes>();
   pixels->swap(pixels_);
-  // The job lives as long as its result is wanted: it lets go of the
-  // pixels as soon as they are packed.
+  // The job lets go of the pixels as soon as they are packed.
   auto pack = [pixels, count = width * height, w = width]() mutable -> PackedBytes {
     auto packed = std::make_shared<const std::vector<std::uint8_t>>(
         PackPixels(reinterpret_cast<const std::uint32_t*>(pixels->data()), count, w));
@@ -178,14 +208,18 @@ void Picture::Park(WorkQueue* workers) {
     return packed;
   };
   if (workers != nullptr) {
+    form_ = Form::Packing;
     packing_ = workers->Submit(std::move(pack));
   } else {
+    form_ = Form::Packed;
     packed_ = pack();
   }
 }
 
+bool Picture::ComingBack() const { return form_ == Form::Png && source_->DecodingAhead(); }
+
 void Picture::Prepare(WorkQueue& workers) {
-  if (!pixels_.empty() || blank_ || packed_ || packing_.valid() || !source_) return;
+  if (!pixels_.empty() || form_ != Form::Png) return;
   source_->DecodeAgainAhead(workers);
 }
 

@@ -2,24 +2,24 @@
 // and its pixels. Pixels are cairo's native format: 32-bit native-endian
 // ARGB, alpha premultiplied, `stride` bytes per row.
 //
-// Pixels nobody looks at need not stay in memory: a picture can keep them
-// packed (PixelPack) or as the PNG data they were decoded from, and brings
-// them back exactly the moment they are read or written. Reading goes
-// through the const accessors; writing through the others, which forget
-// every other form of the pixels (the writer then touches the picture).
+// Pixels nobody looks at need not stay in memory: a picture keeps one form
+// they come back from exactly (one colour, the PNG data they were decoded
+// from, packed by PixelPack), and brings them back the moment they are read
+// or written. When they go is Residency's decision. Reading goes through
+// the const accessors; writing through the others, which forget every
+// other form of the pixels (the writer then touches the picture).
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <vector>
 
 #include "platform/soft/PixelMemory.h"
+#include "platform/soft/WorkQueue.h"
 
 namespace orl::platform::soft {
 
 class PngSource;
-class WorkQueue;
 
 // The largest picture side accepted anywhere (decoding, empty sprites, zoom).
 inline constexpr std::int64_t kMaxPictureSide = 16384;
@@ -29,6 +29,16 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} * 1024 * 1024
 using PackedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 inline constexpr std::uint32_t kOpaqueBlack = 0xff000000u;
+
+// Where a picture's pixels are: in memory, or only in a form that makes
+// them again exactly (see Residency, which moves them).
+enum class Residence {
+  Blank,    // one colour, not made yet
+  Source,   // the PNG data they were decoded from
+  Packed,   // packed (or being packed on a worker)
+  Pixels,   // in memory
+  Texture,  // on the screen's side only; the picture keeps a form above
+};
 
 class Picture {
  public:
@@ -75,39 +85,57 @@ class Picture {
   // Whether the pixels are in memory, and where (nullptr when they are not).
   bool Resident() const { return !pixels_.empty(); }
   const std::uint8_t* ResidentData() const { return Resident() ? pixels_.data() : nullptr; }
+  // Where the pixels are kept now.
+  Residence residence() const;
   // Frees the pixels when they can be brought back exactly: at once when
-  // they have a packed or PNG form, else once a worker packed them (here
-  // when there are no workers). A pinned picture keeps them.
+  // they have a form to come back from, else once `workers` packed them
+  // (here when there are none). A pinned picture keeps them.
   void Park(WorkQueue* workers);
   // Pixels that left memory and come back from PNG data start decoding on
   // a worker, to be ready when they are next needed.
   void Prepare(WorkQueue& workers);
   // The packing a worker does for Park, if any.
-  const std::shared_future<PackedBytes>& packing() const { return packing_; }
-  // Whether the pixels can come back from the PNG data they were made of.
-  bool FromPng() const { return source_ != nullptr; }
+  const Job<PackedBytes>& packing() const { return packing_; }
+  // Whether the pixels can come back from the PNG data they were made of,
+  // and whether they are being decoded again ahead.
+  bool FromPng() const { return form_ == Form::Png; }
+  bool ComingBack() const;
   // Drawing into the pixels: they stay where they are until unpinned.
   void Pin(bool pinned) { pinned_ = pinned; }
 
   // Opaque black as made, nothing drawn on it since.
-  bool OpaqueBlank() const { return blank_ && fill_ == kOpaqueBlack; }
+  bool OpaqueBlank() const { return form_ == Form::Blank && fill_ == kOpaqueBlack; }
   // Becomes `picture` (of the same size) drawn over opaque black: its
   // colours with full alpha. Pixels that `picture` can bring back from PNG
   // data are taken over rather than copied.
   void TakeOpaque(Picture& picture);
 
  private:
-  void Bring() const;
+  // The form the pixels are made again from, exactly; while the pixels are
+  // in memory it holds the same pixels. Only the members of the current
+  // form are set.
+  enum class Form {
+    PixelsOnly,  // nothing but the pixels (drawn on)
+    Blank,    // every pixel is `fill_`
+    Png,      // `source_` decodes them (`opaque_`: with full alpha)
+    Packing,  // `packing_` packs them on a worker
+    Packed,   // `packed_`
+  };
 
+  void Bring() const;
+  void Unpack() const;
+  void Forget();  // the pixels alone remain
+
+  // Reading brings the pixels back and turns a packing into its result:
+  // the picture shows the same pixels throughout.
   mutable PixelBytes pixels_;
-  // Forms of the same pixels; set only while they equal the pixels.
+  mutable Form form_ = Form::PixelsOnly;
+  mutable Job<PackedBytes> packing_;
   mutable PackedBytes packed_;
-  mutable std::shared_future<PackedBytes> packing_;  // a worker packs them
   std::shared_ptr<PngSource> source_;
-  bool opaque_ = false;  // the source's colours with full alpha
-  bool pinned_ = false;
-  bool blank_ = false;  // every pixel is `fill_`
+  bool opaque_ = false;
   std::uint32_t fill_ = 0;
+  bool pinned_ = false;
 };
 
 // A picture of the given size, zeroed (transparent black) or opaque black,

@@ -1,7 +1,5 @@
 #include "platform/soft/PictureStore.h"
 
-#include <chrono>
-
 #include "platform/soft/FrameRecorder.h"
 
 namespace orl::platform::soft {
@@ -50,42 +48,6 @@ int PictureStore::FreeSpriteNumber() const {
   int n = nextFreeSprite;
   for (auto it = sprites.lower_bound(n); it != sprites.end() && it->first == n; ++it) ++n;
   return n;
-}
-
-void PictureStore::Park(Picture& picture) {
-  constexpr std::size_t kPackingAtOnce = 2;
-  while (!packing_.empty() &&
-         (packing_.size() >= kPackingAtOnce ||
-          packing_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
-    packing_.front().wait();
-    packing_.pop_front();
-  }
-  picture.Park(&workers);
-  if (picture.packing().valid()) packing_.push_back(picture.packing());
-}
-
-void PictureStore::DecodeAhead(std::span<const std::uint8_t> png, bool alpha) {
-  flipsSinceAhead_ = 0;
-  // Pictures made from the same bytes share one decoding.
-  for (const auto& source : ahead_) {
-    if (source->Matches(png, alpha)) return;
-  }
-  ahead_.push_back(std::make_shared<PngSource>(png, alpha));
-  ahead_.back()->DecodeAhead(workers);
-}
-
-std::shared_ptr<PngSource> PictureStore::SourceFor(std::span<const std::uint8_t> png,
-                                                   bool alpha) {
-  for (const auto& source : ahead_) {
-    if (source->Matches(png, alpha)) return source;
-  }
-  return std::make_shared<PngSource>(png, alpha);
-}
-
-bool PictureStore::EndLoading() {
-  if (ahead_.empty() || ++flipsSinceAhead_ < 2) return false;
-  ahead_.clear();
-  return true;
 }
 
 }  // namespace orl::platform::soft

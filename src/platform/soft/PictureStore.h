@@ -2,15 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <future>
 #include <map>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/soft/Picture.h"
 #include "platform/soft/PngSource.h"
+#include "platform/soft/Residency.h"
 #include "platform/soft/WorkQueue.h"
 
 namespace orl::platform::soft {
@@ -22,6 +20,8 @@ class PictureStore {
   // Decoding ahead and packing run on both cores of the machines the game
   // is made for; the main thread has its own work meanwhile.
   WorkQueue workers{2};
+  // What stays in memory.
+  Residency residency{workers};
   std::map<int, std::unique_ptr<Picture>> sprites;
   std::map<int, std::unique_ptr<Picture>> images;
   int nextFreeSprite = 1000;  // numbers chosen by the service start above the fixed ones
@@ -43,26 +43,6 @@ class PictureStore {
   void EraseSprite(int n);
   // The lowest free sprite number from nextFreeSprite upward.
   int FreeSpriteNumber() const;
-
-  // The picture's pixels may leave memory (see Picture::Park). Packing
-  // runs on the workers, a few pictures at a time: the main thread waits
-  // rather than let pictures pile up unpacked.
-  void Park(Picture& picture);
-
-  // PNG data decoded ahead on the workers: the pictures made later from the
-  // same bytes share the result. What no picture took by the end of the
-  // loading is dropped: at the second flip after the last was asked for
-  // (a loading may show one frame and go on).
-  void DecodeAhead(std::span<const std::uint8_t> png, bool alpha);
-  // The decoding of these bytes: the one started ahead, or a new one.
-  std::shared_ptr<PngSource> SourceFor(std::span<const std::uint8_t> png, bool alpha);
-  // At every flip; true when a loading just ended.
-  bool EndLoading();
-
- private:
-  std::vector<std::shared_ptr<PngSource>> ahead_;
-  int flipsSinceAhead_ = 0;
-  std::deque<std::shared_future<PackedBytes>> packing_;
 };
 
 }  // namespace orl::platform::soft

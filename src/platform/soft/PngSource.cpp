@@ -1,7 +1,5 @@
 #include "platform/soft/PngSource.h"
 
-#include <cstring>
-
 #include "platform/soft/PixelPack.h"
 #include "platform/soft/PngDecoder.h"
 #include "platform/soft/WorkQueue.h"
@@ -11,11 +9,6 @@ namespace orl::platform::soft {
 PngSource::PngSource(std::span<const std::uint8_t> png, bool alpha)
     : png_(std::make_shared<const std::vector<std::uint8_t>>(png.begin(), png.end())),
       alpha_(alpha) {}
-
-bool PngSource::Matches(std::span<const std::uint8_t> png, bool alpha) const {
-  return alpha == alpha_ && png_ && png_->size() == png.size() &&
-         std::memcmp(png_->data(), png.data(), png.size()) == 0;
-}
 
 std::shared_ptr<PngSource::Result> PngSource::Decode(const std::vector<std::uint8_t>& png,
                                                      bool alpha, bool pack) {
@@ -52,7 +45,7 @@ void PngSource::DecodeAgainAhead(WorkQueue& workers) {
 
 bool PngSource::Decoded() {
   if (!result_) {
-    result_ = ahead_.valid() ? ahead_.get() : Decode(*png_, alpha_, false);
+    result_ = ahead_.valid() ? ahead_.Take() : Decode(*png_, alpha_, false);
     ahead_ = {};
   }
   return result_->ok;

@@ -1,36 +1,38 @@
-// PNG data and its decoding, shared by a picture and its copies (and by the
-// pictures the loading made from the same bytes). The decoding can run
-// ahead on a worker thread while the game goes on loading; whoever needs
-// the result waits for it. A panel's clean background, only ever copied
-// from, stays packed (panels pack to a few percent); a photograph is
-// decoded again from the PNG data when it is needed again.
+// PNG data and its decoding, shared by a picture and its copies and by the
+// pictures made from one picture asked for ahead (this is the service's
+// PictureAhead). The decoding can run ahead on a worker thread while the
+// game goes on loading; whoever needs the result first does the decoding
+// itself when no worker has finished it (see Job::Take). A panel's clean
+// background, only ever copied from, stays packed (panels pack to a few
+// percent); a photograph is decoded again from the PNG data when it is
+// needed again.
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "platform/soft/Picture.h"
+#include "platform/soft/WorkQueue.h"
 
 namespace orl::platform::soft {
 
-class WorkQueue;
-
-class PngSource {
+class PngSource final : public PictureAhead {
  public:
   PngSource(std::span<const std::uint8_t> png, bool alpha);
 
-  bool Matches(std::span<const std::uint8_t> png, bool alpha) const;
   // Decodes again on a worker when the decoding's pixels were handed over
   // (and are not kept packed), for the next asker.
   void DecodeAgainAhead(WorkQueue& workers);
   // Decodes on a worker.
   void DecodeAhead(WorkQueue& workers);
+  // Whether a decoding was started ahead and not taken yet.
+  bool DecodingAhead() const { return ahead_.valid(); }
 
-  // Waits for the decoding (decodes here when none was started); false
-  // when the data holds no picture.
+  // The decoding, taken from the worker or made here (never waited for);
+  // false when the data holds no picture.
   bool Decoded();
   std::int64_t width() { return Decoded() ? result_->width : 0; }
   std::int64_t height() { return Decoded() ? result_->height : 0; }
@@ -55,7 +57,7 @@ class PngSource {
 
   std::shared_ptr<const std::vector<std::uint8_t>> png_;
   bool alpha_;
-  std::shared_future<std::shared_ptr<Result>> ahead_;
+  Job<std::shared_ptr<Result>> ahead_;
   std::shared_ptr<Result> result_;
 };
 

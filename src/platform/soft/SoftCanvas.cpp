@@ -10,11 +10,6 @@ struct LayoutRef {
   ~LayoutRef() { g_object_unref(layout); }
 };
 
-// Images at least this large leave memory after each use (they come back
-// packed or from their PNG data); smaller ones, drawn many times over in a
-// row (the level cells' stars), stay.
-constexpr std::size_t kParkImagesFrom = 1 << 20;
-
 PangoRectangle LogicalBox(PangoLayout* layout) {
   PangoRectangle logical{};
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
@@ -44,10 +39,7 @@ void SoftCanvas::StopDrawing() {
   if (intact) {
     picture_->Pin(false);
     store_.Touch(*picture_);
-    // Finished for now: packed away until it is shown or drawn on again.
-    // A picture that PNG data makes again stays: decoding it anew when it
-    // is first shown would cost more than keeping it.
-    if (!picture_->FromPng()) store_.Park(*picture_);
+    store_.residency.DrawingEnded(sprite_, *picture_);
   }
   picture_ = nullptr;
   pixels_ = nullptr;
@@ -145,7 +137,7 @@ void SoftCanvas::DrawImage(int image, std::int64_t x, std::int64_t y) {
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  if (picture->ByteSize() >= kParkImagesFrom) store_.Park(*picture);
+  store_.residency.ImageDrawn(*picture);
 }
 
 }  // namespace orl::platform::soft

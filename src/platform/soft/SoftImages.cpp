@@ -67,8 +67,15 @@ std::unique_ptr<Picture> ResizePicture(const Picture& from, std::int64_t width, 
 }
 
 bool SoftImages::CreateFromPng(int image, std::span<const std::uint8_t> png) {
-  if (image < 0) return false;
-  std::shared_ptr<PngSource> source = store_.SourceFor(png, true);
+  return CreateFromSource(image, std::make_shared<PngSource>(png, true));
+}
+
+bool SoftImages::CreateFromPng(int image, const PictureAheadRef& png) {
+  return CreateFromSource(image, std::static_pointer_cast<PngSource>(png));
+}
+
+bool SoftImages::CreateFromSource(int image, std::shared_ptr<PngSource> source) {
+  if (image < 0 || !source) return false;
   if (!source->Decoded()) {
     store_.images.erase(image);
     return false;

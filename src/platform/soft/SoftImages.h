@@ -11,6 +11,7 @@ class SoftImages final : public Images {
   explicit SoftImages(PictureStore& store) : store_(store) {}
 
   bool CreateFromPng(int image, std::span<const std::uint8_t> png) override;
+  bool CreateFromPng(int image, const PictureAheadRef& png) override;
   bool Exists(int image) override;
   std::int64_t Width(int image) override;
   std::int64_t Height(int image) override;
@@ -18,6 +19,8 @@ class SoftImages final : public Images {
   void Free(int image) override;
 
  private:
+  bool CreateFromSource(int image, std::shared_ptr<PngSource> source);
+
   PictureStore& store_;
 };
 

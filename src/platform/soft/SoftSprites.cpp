@@ -5,8 +5,15 @@
 namespace orl::platform::soft {
 
 bool SoftSprites::CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) {
-  if (sprite < 0) return false;
-  std::shared_ptr<PngSource> source = store_.SourceFor(png, alpha);
+  return CreateFromSource(sprite, std::make_shared<PngSource>(png, alpha));
+}
+
+bool SoftSprites::CreateFromPng(int sprite, const PictureAheadRef& png) {
+  return CreateFromSource(sprite, std::static_pointer_cast<PngSource>(png));
+}
+
+bool SoftSprites::CreateFromSource(int sprite, std::shared_ptr<PngSource> source) {
+  if (sprite < 0 || !source) return false;
   if (!source->Decoded()) {
     // The number no longer holds the picture it had before.
     store_.EraseSprite(sprite);
@@ -16,14 +23,20 @@ bool SoftSprites::CreateFromPng(int sprite, std::span<const std::uint8_t> png, b
   return true;
 }
 
-void SoftSprites::DecodeAhead(std::span<const std::uint8_t> png) {
-  // Every picture the game takes from PNG data is made with alpha.
-  store_.DecodeAhead(png, true);
+PictureAheadRef SoftSprites::DecodeAhead(std::span<const std::uint8_t> png) {
+  auto source = std::make_shared<PngSource>(png, true);
+  source->DecodeAhead(store_.workers);
+  return source;
 }
 
 int SoftSprites::CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) {
   const int n = store_.FreeSpriteNumber();
   return CreateFromPng(n, png, alpha) ? n : -1;
+}
+
+int SoftSprites::CreateFromPngNew(const PictureAheadRef& png) {
+  const int n = store_.FreeSpriteNumber();
+  return CreateFromPng(n, png) ? n : -1;
 }
 
 bool SoftSprites::CreateEmpty(int sprite, std::int64_t width, std::int64_t height, bool alpha) {
@@ -104,15 +117,11 @@ bool SoftSprites::CreateFromRect(int sprite, const Picture& from, std::int64_t x
 }
 
 void SoftSprites::Rest(int sprite) {
-  Picture* picture = store_.Sprite(sprite);
-  if (picture == nullptr) return;
   // A frame still waiting to be drawn shows it as it is now.
-  store_.BeforeSpriteChange(sprite);
-  store_.Park(*picture);
+  if (store_.Sprite(sprite) != nullptr) store_.BeforeSpriteChange(sprite);
+  store_.residency.Rest(sprite, store_.Sprite(sprite));
 }
 
-void SoftSprites::Prepare(int sprite) {
-  if (Picture* picture = store_.Sprite(sprite)) picture->Prepare(store_.workers);
-}
+void SoftSprites::Prepare(int sprite) { store_.residency.Prepare(sprite, store_.Sprite(sprite)); }
 
 }  // namespace orl::platform::soft

@@ -20,8 +20,10 @@ class SoftSprites final : public Sprites {
   explicit SoftSprites(PictureStore& store) : store_(store) {}
 
   bool CreateFromPng(int sprite, std::span<const std::uint8_t> png, bool alpha) override;
-  void DecodeAhead(std::span<const std::uint8_t> png) override;
+  PictureAheadRef DecodeAhead(std::span<const std::uint8_t> png) override;
+  bool CreateFromPng(int sprite, const PictureAheadRef& png) override;
   int CreateFromPngNew(std::span<const std::uint8_t> png, bool alpha) override;
+  int CreateFromPngNew(const PictureAheadRef& png) override;
   bool CreateEmpty(int sprite, std::int64_t width, std::int64_t height, bool alpha) override;
   bool Copy(int source, int target) override;
   int CopyNew(int source) override;
@@ -42,6 +44,8 @@ class SoftSprites final : public Sprites {
                       std::int64_t width, std::int64_t height);
 
  private:
+  bool CreateFromSource(int sprite, std::shared_ptr<PngSource> source);
+
   PictureStore& store_;
 };
 

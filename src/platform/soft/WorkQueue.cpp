@@ -7,18 +7,30 @@
 
 namespace orl::platform::soft {
 
+bool WaitingJobs::RunOneHere() {
+  std::function<void()> job;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopping || jobs.empty()) return false;
+    job = std::move(jobs.front());
+    jobs.pop_front();
+  }
+  job();
+  return true;
+}
+
 WorkQueue::~WorkQueue() {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-    jobs_.clear();
+    std::lock_guard<std::mutex> lock(waiting_->mutex);
+    waiting_->stopping = true;
+    waiting_->jobs.clear();
   }
-  wake_.notify_all();
+  waiting_->wake.notify_all();
   for (std::thread& worker : workers_) worker.join();
 }
 
 void WorkQueue::Start() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::mutex> lock(waiting_->mutex);
   try {
     StartLocked();
   } catch (const std::system_error&) {
@@ -34,25 +46,26 @@ void WorkQueue::StartLocked() {
 
 void WorkQueue::Push(std::function<void()> job) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(waiting_->mutex);
     StartLocked();
-    jobs_.push_back(std::move(job));
+    waiting_->jobs.push_back(std::move(job));
   }
-  wake_.notify_one();
+  waiting_->wake.notify_one();
 }
 
 void WorkQueue::Work() {
   // The workers give way to the main thread, which runs the game: on Linux
   // a thread's niceness is its own. Failing to lower it only costs speed.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+  WaitingJobs& waiting = *waiting_;
   for (;;) {
     std::function<void()> job;
     {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      std::unique_lock<std::mutex> lock(waiting.mutex);
+      waiting.wake.wait(lock, [&waiting] { return waiting.stopping || !waiting.jobs.empty(); });
+      if (waiting.stopping) return;
+      job = std::move(waiting.jobs.front());
+      waiting.jobs.pop_front();
     }
     job();
   }
