@@ -96,7 +96,7 @@ TEST(WorkQueueFailure, WorkersThatCannotStartAreReportedByTheFirstJob) {
         soft::WorkQueue workers(2);
         workers.Start();  // before the game runs: must not end the process
         try {
-          workers.Submit([] { return 1; }).get();
+          workers.Submit([] { return 1; });
         } catch (const std::system_error&) {
           std::_Exit(0);
         }
