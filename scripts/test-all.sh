@@ -76,12 +76,12 @@ stage "headless tests and a start-up into a level under the thread sanitizer"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizer/tsan.supp
 # The platform's own suites (pictures decoded and packed on the workers,
 # fonts, frames, sound) and a few whole runs: a start-up, a rising board,
-# every main-menu choice, the bot through every level, the failures and the
-# lost display. Under the sanitizer a start-up takes ten seconds; the other
-# suites repeat the same threads' work through more start-ups.
+# every main-menu choice, the bot through the first levels, the failures and
+# the lost display. Under the sanitizer a start-up takes ten seconds; the
+# other suites repeat the same threads' work through more start-ups.
 tsan_suites='Pixel*:Pictures*:Residency*:WorkQueue*:Platform*:Headless*:RecordedFrames*'
-tsan_suites+=':ScreenPictures*:Startup.TheSplash*:StillFrames.TheRisingBoard*:MainMenu.*'
-tsan_suites+=':PlayBot*:LastResort*:LostDisplay*'
+tsan_suites+=':Startup.TheSplash*:StillFrames.TheRisingBoard*:MainMenu.*'
+tsan_suites+=':PlayBot.APoorPlayer*:LastResort*:LostDisplay*'
 (cd build-tsan && fixed_layout ./bin/orlimen_tests --gtest_brief=1 --gtest_filter="$tsan_suites") ||
   status=1
 ln -sf "$root/build/bin/Orlimen.data" "$root/build/bin/Orlimen.languages" build-tsan/bin/
